@@ -1,0 +1,19 @@
+#include "Platform/Engine/Object.h"
+
+#include "Platform/Engine/Runtime.h"
+
+namespace Engine {
+
+bool IsLiveObject(const Object* object) { return !IsNull(object); }
+
+void Object::Destroy(const std::shared_ptr<Object>& object) {
+    if (IsNull(object)) return;
+    Runtime::Get().DeferDestroy(object);
+}
+
+void Object::DestroyImmediate(const std::shared_ptr<Object>& object) {
+    if (IsNull(object)) return;
+    object->DestroyNow();
+}
+
+}  // namespace Engine

@@ -1,0 +1,6 @@
+#include "Platform/Engine/Debug.h"
+
+int main() {
+    Engine::Debug::Log("Zelvo sample");
+    return 0;
+}

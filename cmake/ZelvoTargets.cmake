@@ -1,0 +1,74 @@
+# One library target per top folder. Sources are picked up from the folder, so adding a file needs no
+# edit here; public headers sit next to their sources and install under include/Zelvo/<folder>/.
+
+set(ZELVO_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+set_property(GLOBAL PROPERTY ZELVO_EXPORTED_TARGETS "")
+
+function(zelvo_warnings target)
+  target_compile_options(${target} PRIVATE ${ZELVO_WARNINGS})
+endfunction()
+
+function(zelvo_library name folder)
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.h")
+  set(target Zelvo${name})
+  if(sources)
+    add_library(${target} STATIC ${sources} ${headers})
+    set(scope PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  add_library(Zelvo::${name} ALIAS ${target})
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${name} OUTPUT_NAME zelvo_${name})
+  target_include_directories(${target} ${scope}
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/Zelvo>)
+  target_compile_features(${target} ${scope} cxx_std_20)
+  if(ARG_PUBLIC)
+    target_link_libraries(${target} ${scope} ${ARG_PUBLIC})
+  endif()
+  if(ARG_PRIVATE AND sources)
+    target_link_libraries(${target} PRIVATE ${ARG_PRIVATE})
+  endif()
+  if(sources)
+    zelvo_warnings(${target})
+  endif()
+  foreach(header IN LISTS headers)
+    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${header}")
+    get_filename_component(dir "${rel}" DIRECTORY)
+    install(FILES "${header}" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/Zelvo/${dir}")
+  endforeach()
+  install(TARGETS ${target} EXPORT ZelvoTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+endfunction()
+
+function(zelvo_install_package)
+  include(CMakePackageConfigHelpers)
+  set(cfgdir "${CMAKE_INSTALL_LIBDIR}/cmake/Zelvo")
+  install(EXPORT ZelvoTargets NAMESPACE Zelvo:: DESTINATION "${cfgdir}")
+  configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/ZelvoConfig.cmake.in"
+    "${PROJECT_BINARY_DIR}/ZelvoConfig.cmake" INSTALL_DESTINATION "${cfgdir}")
+  write_basic_package_version_file("${PROJECT_BINARY_DIR}/ZelvoConfigVersion.cmake"
+    COMPATIBILITY SameMinorVersion)
+  install(FILES "${PROJECT_BINARY_DIR}/ZelvoConfig.cmake" "${PROJECT_BINARY_DIR}/ZelvoConfigVersion.cmake"
+    DESTINATION "${cfgdir}")
+endfunction()
+
+# A test executable per top folder; every GoogleTest case becomes a CTest test of its own, so each
+# runs in a fresh process with a fresh engine.
+function(zelvo_test_suite folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  set(target zelvo_${folder}_tests)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} ZelvoTestSupport GTest::gmock GTest::gtest_main)
+  zelvo_warnings(${target})
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS ${folder})
+endfunction()
