@@ -99,5 +99,15 @@ public:                                                                         
                                                                                       \
 private:
 
+// The descriptor of a static class (no instances): it only names the class.
+#define ZELVO_STATIC_CLASS(Type, Ns)                                                  \
+public:                                                                               \
+    static const ::Engine::ClassInfo& StaticClass() {                                 \
+        static const ::Engine::ClassInfo info(static_cast<const Type*>(nullptr), #Type, Ns, nullptr); \
+        return info;                                                                  \
+    }                                                                                 \
+                                                                                      \
+private:
+
 #define ZELVO_CLASS(Type, Base, Ns) ZELVO_CLASS_IMPL(Type, Ns, &Base::StaticClass())
 #define ZELVO_ROOT_CLASS(Type, Ns) ZELVO_CLASS_IMPL(Type, Ns, nullptr)

@@ -50,6 +50,9 @@ private:
     friend class Editor;
     friend class Moments;
     friend class Application;
+    friend class PhysicsWorld;
+    friend class RoutineScheduler;
+    friend class ObjectCloner;
 
     std::shared_ptr<GameObject> gameObject_;
     bool awoken_ = false;

@@ -75,6 +75,7 @@ private:
     friend class Scene;
     friend class Runtime;
     friend class Component;
+    friend class ObjectCloner;
 
     // Brings the moments of every component in this subtree in line with the active state.
     void RefreshActivation();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Engine/Delegate.h"
+#include "Platform/Engine/RoutineScheduler.h"
+#include "Tools/Singleton/PersistentComponentSingleton.h"
+
+namespace Zelvo::Tools::Routines {
+
+// Runs a callback once after a delay, or again and again at an interval, in game or real time,
+// on one persistent host component named "Routines".
+class Routines final : public Singleton::PersistentComponentSingleton<Routines> {
+    ZELVO_CLASS(Routines, Singleton::PersistentComponentSingleton<Routines>, "Zelvo::Tools::Routines")
+
+public:
+    using Callback = Engine::Delegate<void()>;
+
+    // Each returns the routine's handle, or null once the host has been destroyed.
+    static Engine::RoutineHandle WaitForSeconds(float delay, Callback callback);
+    static Engine::RoutineHandle WaitForSecondsRealtime(float delay, Callback callback);
+    static Engine::RoutineHandle RepeatEverySeconds(float repeatDelay, Callback repeatCallback);
+    static Engine::RoutineHandle RepeatEverySecondsRealtime(float repeatDelay, Callback repeatCallback);
+
+    static void Stop(const Engine::RoutineHandle& routine);
+    static void Stop(const std::shared_ptr<Engine::StepSequence>& sequence);
+
+protected:
+    void OnDestroy() override;
+};
+
+}  // namespace Zelvo::Tools::Routines
