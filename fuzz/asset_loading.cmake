@@ -1,0 +1,1 @@
+zelvo_fuzz_target(asset_loading LIBS Zelvo::Platform)
