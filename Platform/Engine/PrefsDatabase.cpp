@@ -23,6 +23,15 @@ bool IsDamage(int result) {
            primary == SQLITE_ERROR || primary == SQLITE_SCHEMA || primary == SQLITE_FORMAT;
 }
 
+// The integrity report can run to many lines; the log gets its start on one line.
+std::string OneLine(std::string_view report) {
+    constexpr std::size_t kLimit = 160;
+    std::string line;
+    for (char c : report.substr(0, kLimit)) line += c == '\n' ? ' ' : c;
+    if (report.size() > kLimit) line += "...";
+    return line;
+}
+
 bool IsSuccess(int result) { return result == SQLITE_OK || result == SQLITE_DONE || result == SQLITE_ROW; }
 
 int Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
@@ -87,7 +96,7 @@ int PrefsDatabase::TryOpen(const std::string& location, std::string& error) {
     if (result != SQLITE_ROW) return fail(result);
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
     if (verdict == nullptr || std::string_view(verdict) != "ok") {
-        error = "integrity check: " + std::string(verdict ? verdict : "no answer");
+        error = "integrity check: " + OneLine(verdict ? verdict : "no answer");
         return SQLITE_CORRUPT;
     }
 
