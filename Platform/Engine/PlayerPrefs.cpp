@@ -1,45 +1,77 @@
 #include "Platform/Engine/PlayerPrefs.h"
 
-#include <map>
-#include <variant>
+#include <memory>
+#include <mutex>
 
-// Placeholder store held in memory; replaced by the SQLite store.
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/PrefsDatabase.h"
+
 namespace Engine {
 
 namespace {
-using Value = std::variant<int, std::string>;
-std::map<std::string, Value, std::less<>>& Values() {
-    static auto* values = new std::map<std::string, Value, std::less<>>();
-    return *values;
+
+struct Store {
+    std::mutex mutex;
+    std::unique_ptr<PrefsDatabase> database;  // opened at first use, from the data folder of then
+};
+
+Store& TheStore() {
+    static auto* store = new Store();  // lives as long as the process, like the engine
+    return *store;
 }
+
+// Runs `use` on the open database, under the store's lock.
+template <class Use>
+auto WithDatabase(Use use) {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    if (!store.database) {
+        store.database =
+            std::make_unique<PrefsDatabase>(std::filesystem::path(Application::DataPath()) / PrefsDatabase::kFileName);
+    }
+    return use(*store.database);
+}
+
 }  // namespace
 
-bool PlayerPrefs::HasKey(std::string_view key) { return Values().find(key) != Values().end(); }
-
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
-    auto it = Values().find(key);
-    if (it == Values().end() || !std::holds_alternative<int>(it->second)) return defaultValue;
-    return std::get<int>(it->second);
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return WithDatabase([&](PrefsDatabase& db) { return db.Get(key).has_value(); });
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Values()[std::string(key)] = value; }
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    const auto value = WithDatabase([&](PrefsDatabase& db) { return db.Get(key); });
+    const int* number = value ? std::get_if<int>(&*value) : nullptr;
+    return number ? *number : defaultValue;
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    WithDatabase([&](PrefsDatabase& db) { db.Set(key, value); });
+}
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    auto it = Values().find(key);
-    if (it == Values().end() || !std::holds_alternative<std::string>(it->second)) return std::string(defaultValue);
-    return std::get<std::string>(it->second);
+    auto value = WithDatabase([&](PrefsDatabase& db) { return db.Get(key); });
+    std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    return text ? std::move(*text) : std::string(defaultValue);
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    Values()[std::string(key)] = std::string(value);
+    WithDatabase([&](PrefsDatabase& db) { db.Set(key, std::string(value)); });
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    if (auto it = Values().find(key); it != Values().end()) Values().erase(it);
+    WithDatabase([&](PrefsDatabase& db) { db.Delete(key); });
 }
 
-void PlayerPrefs::DeleteAll() { Values().clear(); }
+void PlayerPrefs::DeleteAll() {
+    WithDatabase([](PrefsDatabase& db) { db.DeleteAll(); });
+}
+
 void PlayerPrefs::Save() {}
-void PlayerPrefs::Close() {}
+
+void PlayerPrefs::Close() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    store.database.reset();
+}
 
 }  // namespace Engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "Platform/Engine/ClassInfo.h"
+#include "Platform/Engine/Fields.h"
 
 namespace Zelvo::Tools::Singleton {
 
@@ -12,7 +15,7 @@ class Singleton : public Engine::Inspectable {
 
 public:
     static T& Instance() {
-        if (instance_ == nullptr) new T();  // registers itself; the slot keeps it for the process
+        if (instance_ == nullptr) Keep(new T());  // registers itself in the slot
         return *instance_;
     }
     // The instance when one exists, without constructing one.
@@ -27,6 +30,13 @@ protected:
     Singleton& operator=(const Singleton&) = delete;
 
 private:
+    // What `Instance` made lives for the process, even after another T took the slot, since
+    // callers may still hold it.
+    static void Keep(T* made) {
+        static auto* kept = new std::vector<T*>();
+        kept->push_back(made);
+    }
+
     static inline T* instance_ = nullptr;
 };
 

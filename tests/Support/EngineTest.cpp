@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Runtime.h"
 
@@ -31,6 +32,7 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+    Engine::PlayerPrefs::Close();
     Engine::Debug::SetSink(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);

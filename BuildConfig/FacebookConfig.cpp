@@ -1,0 +1,157 @@
+#include "BuildConfig/FacebookConfig.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Modules.h"
+
+namespace Zelvo::BuildConfig {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kSettingsFile = "FacebookSDK/SDK/Resources/FacebookSettings.asset";
+constexpr std::string_view kAppIdsMarker = "  appIds:";
+constexpr std::string_view kAppLabelsMarker = "  appLabels:";
+constexpr std::string_view kItemPrefix = "  - ";
+constexpr std::string_view kEditorModule = "Facebook.Unity.Editor";
+constexpr std::string_view kManifestClass = "Facebook.Unity.Editor.ManifestMod";
+constexpr std::string_view kManifestMethod = "GenerateManifest";
+
+[[noreturn]] void ThrowFileError(const char* what, const fs::path& path, int error) {
+    throw fs::filesystem_error(what, path, std::error_code(error, std::system_category()));
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int Get() const { return fd_; }
+    // Closes now, reporting the error that a deferred write may only show here.
+    int Close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+std::string ReadFile(const fs::path& path) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) ThrowFileError("Cannot open the Facebook settings file", path, errno);
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ThrowFileError("Cannot read the Facebook settings file", path, errno);
+        if (got == 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return text;
+}
+
+// Lines as text readers see them: "\n", "\r\n" and "\r" all end a line, a break at the very end
+// starts no further line, and a leading UTF-8 byte order mark is not part of the text.
+std::vector<std::string> SplitLines(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+void WriteAll(int fd, std::string_view text, const fs::path& path) {
+    while (!text.empty()) {
+        const ssize_t wrote = ::write(fd, text.data(), text.size());
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote < 0) ThrowFileError("Cannot write the Facebook settings file", path, errno);
+        text.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+}
+
+// Writes every line followed by "\n" into a temporary file beside `path` and renames it over
+// `path`, so that the settings file is always either the old one or the whole new one.
+void ReplaceWithLines(const fs::path& path, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    std::string temporary = (path.parent_path() / (path.filename().string() + ".XXXXXX")).string();
+    FileDescriptor file(::mkstemp(temporary.data()));
+    if (file.Get() < 0) ThrowFileError("Cannot create a temporary settings file", temporary, errno);
+    try {
+        struct stat original {};
+        if (::stat(path.c_str(), &original) == 0) ::fchmod(file.Get(), original.st_mode & 07777);
+        WriteAll(file.Get(), text, temporary);
+        if (::fsync(file.Get()) != 0) ThrowFileError("Cannot write the Facebook settings file", temporary, errno);
+        if (file.Close() != 0) ThrowFileError("Cannot write the Facebook settings file", temporary, errno);
+        if (::rename(temporary.c_str(), path.c_str()) != 0) {
+            ThrowFileError("Cannot replace the Facebook settings file", path, errno);
+        }
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+}
+
+}  // namespace
+
+void FacebookConfig::Prebuild() {
+    const fs::path path = fs::path(Engine::Application::DataPath()) / kSettingsFile;
+    const std::vector<std::string> lines = SplitLines(ReadFile(path));
+    std::vector<std::string> rewritten = lines;
+    bool hasAppIds = false;
+    bool hasAppLabels = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == kAppIdsMarker) {
+            rewritten.at(i + 1) = std::string(kItemPrefix) + appId;
+            hasAppIds = true;
+        }
+        if (lines[i] == kAppLabelsMarker) {
+            rewritten.at(i + 1) = std::string(kItemPrefix) + appName;
+            hasAppLabels = true;
+        }
+    }
+    if (!hasAppIds || !hasAppLabels) throw std::runtime_error("FacebookSettings format is not supported");
+    ReplaceWithLines(path, rewritten);
+
+    try {
+        Engine::Modules::Invoke(kEditorModule, kManifestClass, kManifestMethod);
+    } catch (...) {
+        std::throw_with_nested(std::runtime_error("Exception while generating androidManifest.xml"));
+    }
+}
+
+void FacebookConfig::DescribeClass(Engine::ClassBuilder<FacebookConfig>& b) {
+    using Engine::Access;
+    b.Field("appId", &FacebookConfig::appId, Access::Public)
+        .Field("appName", &FacebookConfig::appName, Access::Public)
+        .Field("dataDeletionInstruction", &FacebookConfig::dataDeletionInstruction, Access::Public);
+}
+
+}  // namespace Zelvo::BuildConfig

@@ -1,0 +1,13 @@
+#include "Tools/Serializable/RangeFloat.h"
+
+#include "Platform/Engine/Fields.h"
+#include "Platform/Engine/Random.h"
+#include "Tools/Serializable/RangeMembers.h"
+
+namespace Zelvo::Tools::Serializable {
+
+float RangeFloat::GetRandom() const { return Engine::Random::Range(min, max); }
+
+void LoadValue(RangeFloat& value, const nlohmann::json& json) { LoadRangeMembers(value.min, value.max, json); }
+
+}  // namespace Zelvo::Tools::Serializable

@@ -1,0 +1,59 @@
+#include "Tools/Singleton/ConfigSingleton.h"
+
+#include <gtest/gtest.h>
+
+#include "Platform/Engine/Resources.h"
+#include "tests/Support/EngineTest.h"
+
+namespace {
+
+using Zelvo::Tools::Singleton::ConfigSingleton;
+
+class GameSettings final : public ConfigSingleton<GameSettings> {
+    ZELVO_CLASS(GameSettings, ConfigSingleton<GameSettings>, "Game")
+
+public:
+    int _lives = 3;
+    static void DescribeClass(Engine::ClassBuilder<GameSettings>& b) {
+        b.Field("_lives", &GameSettings::_lives, Engine::Access::Private, Engine::kSerializeField);
+    }
+};
+
+using ConfigSingletonTest = Testing::EngineTest;
+
+constexpr const char* kMissing = "[GameSettings] A required asset is missing in the Resources folder";
+
+TEST_F(ConfigSingletonTest, MissingAssetIsReportedAtEveryAccessAndTriedAgain) {
+    EXPECT_EQ(GameSettings::Instance(), nullptr);
+    EXPECT_EQ(GameSettings::Instance(), nullptr);
+    EXPECT_EQ(LogLines(), (std::vector<Engine::CapturingLogSink::Line>{{Engine::LogLevel::Error, kMissing},
+                                                                      {Engine::LogLevel::Error, kMissing}}));
+    WriteResource("GameSettings", R"({"_lives": 5})");
+    auto settings = GameSettings::Instance();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->_lives, 5);
+    EXPECT_EQ(LogLines().size(), 2u);
+}
+
+TEST_F(ConfigSingletonTest, PresentAssetIsLoadedOnceUnderTheClassName) {
+    WriteResource("GameSettings", R"({"_lives": 7})");
+    auto first = GameSettings::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Name(), "GameSettings");
+    // With the store pointed elsewhere a second load would find nothing.
+    Engine::Resources::SetFolder(root_ / "Empty");
+    EXPECT_EQ(GameSettings::Instance(), first);
+    EXPECT_TRUE(LogLines().empty());
+}
+
+TEST_F(ConfigSingletonTest, DestroyedAssetIsLoadedAgain) {
+    WriteResource("GameSettings", R"({"_lives": 7})");
+    auto first = GameSettings::Instance();
+    Engine::Object::DestroyImmediate(first);
+    auto second = GameSettings::Instance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->_lives, 7);
+}
+
+}  // namespace
