@@ -15,6 +15,9 @@ namespace Engine {
 namespace {
 // Game time is a sum of frame times; this absorbs its rounding, as the fixed steps do.
 constexpr double kDueTolerance = 1e-9;
+// Waits come as 32-bit floats: 0.3f is a little more than 0.3. A wait counts as passed within the
+// float's own rounding (half a unit in the last place, relative).
+constexpr double kFloatRounding = 1.0 / (1 << 24);
 
 // Runs one step or poll; an error ends the routine and goes to the engine log.
 template <class F>
@@ -152,8 +155,9 @@ void RoutineScheduler::Park(Routine routine) {
         case YieldValue::Kind::GameTimeWait: {
             const double seconds = yielded.GetGameTimeWait()->Seconds();
             const double now = Runtime::Get().GameTime();
-            if (seconds > 0 && now + seconds > now + kDueTolerance) {
-                routine->due_ = now + seconds;
+            const double due = now + seconds * (1 - kFloatRounding);
+            if (seconds > 0 && due > now + kDueTolerance) {
+                routine->due_ = due;
                 PushTimer(std::move(routine));
                 return;
             }
