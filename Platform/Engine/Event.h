@@ -65,7 +65,10 @@ public:
 
     bool HasSubscribers() const { return Count() != 0; }
 
+    // Under the writers' lock: from another thread the list read could otherwise be one that the
+    // main thread frees meanwhile.
     std::size_t Count() const {
+        std::lock_guard lock(writers_);
         const List* list = current_.load(std::memory_order_acquire);
         return list ? list->size() : 0;
     }
@@ -97,7 +100,8 @@ private:
     template <class Make>
     void Replace(Make make) {
         // Writers copy the current list under this lock, so a retired list is never freed while
-        // another writer still reads it.
+        // another writer still reads it. The swap itself is a compare-and-swap, so the list pointer
+        // that a raise reads is always a whole, installed list.
         std::lock_guard lock(writers_);
         const List* old = current_.load(std::memory_order_acquire);
         for (;;) {
@@ -110,7 +114,8 @@ private:
             retired_.push_back(old);
             hasRetired_.store(true, std::memory_order_relaxed);
         }
-        if (raiseDepth_ == 0 && IsMainThread()) FreeRetired();
+        // The depth belongs to the main thread: only it may read it.
+        if (IsMainThread() && raiseDepth_ == 0) FreeRetired();
     }
 
     void FreeRetired() {
@@ -120,7 +125,7 @@ private:
     }
 
     std::atomic<const List*> current_{nullptr};
-    std::mutex writers_;
+    mutable std::mutex writers_;
     std::vector<const List*> retired_;
     std::atomic<bool> hasRetired_{false};
     int raiseDepth_ = 0;  // main thread only

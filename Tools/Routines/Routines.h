@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "Platform/Engine/Delegate.h"
+#include "Platform/Engine/GameTimeWait.h"
+#include "Platform/Engine/RealtimeWait.h"
 #include "Platform/Engine/RoutineScheduler.h"
+#include "Platform/Engine/StepCoroutine.h"
 #include "Tools/Singleton/PersistentComponentSingleton.h"
 
 namespace Zelvo::Tools::Routines {
@@ -22,11 +25,22 @@ public:
     static Engine::RoutineHandle RepeatEverySeconds(float repeatDelay, Callback repeatCallback);
     static Engine::RoutineHandle RepeatEverySecondsRealtime(float repeatDelay, Callback repeatCallback);
 
+    // Do nothing once the host has been destroyed; otherwise a null argument is refused.
     static void Stop(const Engine::RoutineHandle& routine);
     static void Stop(const std::shared_ptr<Engine::StepSequence>& sequence);
 
 protected:
     void OnDestroy() override;
+
+private:
+    static Engine::RoutineHandle Start(Engine::StepCoroutine sequence);
+
+    static Engine::StepCoroutine WaitInstructionRoutine(Engine::GameTimeWait yieldInstruction, Callback callback);
+    static Engine::StepCoroutine WaitRoutine(Engine::RealtimeWait enumerator, Callback callback);
+    static Engine::StepCoroutine RepeatRoutine(Engine::GameTimeWait yieldInstruction, Callback repeatCallback);
+    static Engine::StepCoroutine RepeatRoutine(Engine::RealtimeWait enumerator, Callback repeatCallback);
+
+    static inline bool _isDestroyed = false;
 };
 
 }  // namespace Zelvo::Tools::Routines
