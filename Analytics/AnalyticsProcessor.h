@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Analytics/ParameterDictionary.h"
-#include "Platform/Engine/ClassInfo.h"
+#include "Platform/Engine/Fields.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/EventSink.h"
 #include "Platform/Store/Product.h"

@@ -4,7 +4,7 @@
 
 #include "Analytics/AnalyticsValue.h"
 #include "Analytics/ParameterDictionary.h"
-#include "Platform/Engine/ClassInfo.h"
+#include "Platform/Engine/Fields.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/EventSink.h"
 

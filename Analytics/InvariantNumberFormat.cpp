@@ -37,7 +37,7 @@ std::string Layout(const Digits& number, int exponentFrom) {
     std::string text = number.negative ? "-" : "";
     const std::string& d = number.digits;
     const int exponent = number.exponent;
-    if (exponent >= -5 && exponent < exponentFrom) {
+    if (exponent >= -4 && exponent < exponentFrom) {
         if (exponent < 0) {
             text += "0.";
             text.append(static_cast<std::size_t>(-exponent - 1), '0');

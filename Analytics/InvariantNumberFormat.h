@@ -6,7 +6,7 @@ namespace Zelvo::Analytics {
 
 // Numbers as text in the invariant general format, whatever the process's locale: a point as
 // decimal separator, no group separators, an exponent ("1E+16", "1E-05") only when the decimal
-// exponent is below -5 or reaches the format's digit count. Not-a-number and the infinities are
+// exponent is below -4 or reaches the format's digit count. Not-a-number and the infinities are
 // "NaN", "Infinity" and "-Infinity"; zero of either sign is "0".
 class InvariantNumberFormat {
 public:

@@ -4,6 +4,7 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Scene.h"
 
 namespace Adjust {
 
@@ -54,7 +55,10 @@ Sdk::CallRecorder& Adjust::Calls() {
     return *recorder;
 }
 
-void Adjust::Awake() { State().component = std::static_pointer_cast<Adjust>(shared_from_this()); }
+void Adjust::Awake() {
+    State().component = std::static_pointer_cast<Adjust>(shared_from_this());
+    Engine::SceneManager::DontDestroyOnLoad(GetGameObject());
+}
 
 void Adjust::start(const AdjustConfig& config) {
     Calls().Record({"start",

@@ -11,9 +11,9 @@
 
 namespace Adjust {
 
-// Stand-in of the attribution service's client. Its component sits on a scene object, through
-// which the client's callbacks reach the game; the operations are static and named as the SDK names
-// them. It sends nothing anywhere: it records every call it receives, in order.
+// Stand-in of the attribution service's client. Its component sits on a scene object, kept across
+// scene loads, through which the client's callbacks reach the game; the operations are static and
+// named as the SDK names them. It sends nothing anywhere: it records every call it receives, in order.
 class Adjust final : public Engine::ScriptComponent {
     ZELVO_CLASS(Adjust, Engine::ScriptComponent, "Adjust")
 
