@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Analytics/AnalyticsConfig.h"
+#include "Platform/Adjust/AdjustConfig.h"
+
+namespace Zelvo::Analytics::Adjust {
+
+// Settings of the attribution provider, from the asset "AdjustAnalyticsConfig".
+class AdjustAnalyticsConfig final : public AnalyticsConfig<AdjustAnalyticsConfig> {
+    ZELVO_CLASS(AdjustAnalyticsConfig, AnalyticsConfig<AdjustAnalyticsConfig>, "Zelvo::Analytics::Adjust")
+
+public:
+    // A game event name and the service's event token for it.
+    struct EventToken {
+        std::string eventName;
+        std::string token;
+
+        // A record in the asset: {"eventName": "...", "token": "..."}; a missing member stays empty.
+        friend void LoadValue(EventToken& value, const nlohmann::json& json) {
+            if (!json.is_object()) throw Engine::FieldLoadError("expects an object with eventName and token");
+            EventToken loaded;
+            if (auto name = json.find("eventName"); name != json.end()) Engine::LoadValue(loaded.eventName, *name);
+            if (auto token = json.find("token"); token != json.end()) Engine::LoadValue(loaded.token, *token);
+            value = std::move(loaded);
+        }
+    };
+
+    static void DescribeClass(Engine::ClassBuilder<AdjustAnalyticsConfig>& builder);
+
+    std::string appToken;
+    std::string purchaseUnverifiedToken;
+    std::string purchaseVerifiedToken;
+    std::vector<EventToken> eventTokens;
+    bool isTest = false;
+    ::Adjust::AdjustLogLevel adjustLogLevel = ::Adjust::AdjustLogLevel::Info;
+    // Seconds of game time from start to the first query of the attribution.
+    std::int32_t getAttributionDelay = 10;
+};
+
+}  // namespace Zelvo::Analytics::Adjust

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Analytics/AnalyticsConfig.h"
+
+namespace Zelvo::Analytics::Firebase {
+
+// Settings of the analytics event provider, from the asset "FirebaseAnalyticsConfig".
+class FirebaseAnalyticsConfig final : public AnalyticsConfig<FirebaseAnalyticsConfig> {
+    ZELVO_CLASS(FirebaseAnalyticsConfig, AnalyticsConfig<FirebaseAnalyticsConfig>, "Zelvo::Analytics::Firebase")
+
+public:
+    static void DescribeClass(Engine::ClassBuilder<FirebaseAnalyticsConfig>& builder) {
+        builder.Field("setOnlyImportantUserProperties", &FirebaseAnalyticsConfig::setOnlyImportantUserProperties,
+                      Engine::Access::Public)
+            .Field("trackOnlyImportantEvents", &FirebaseAnalyticsConfig::trackOnlyImportantEvents,
+                   Engine::Access::Public);
+    }
+
+    // When set, user properties that are not important are not sent.
+    bool setOnlyImportantUserProperties = true;
+    // When set, events that are not important are not sent.
+    bool trackOnlyImportantEvents = true;
+};
+
+}  // namespace Zelvo::Analytics::Firebase
