@@ -57,6 +57,7 @@ void Runtime::RunFrame() {
 
     ForEachActive([](Component& c) { Moments::Call(c, [](Component& x) { x.Update(); }); });
     scheduler_->Step();
+    timers_.RunDue(RealtimeSinceStartup());
     mainThread_.Drain();
 
     auto destroying = std::move(pendingDestroy_);

@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/MainThread.h"
+#include "Platform/Engine/TimerQueue.h"
 
 namespace Engine {
 
@@ -24,10 +25,13 @@ public:
     const Clock& GetClock() const { return *clock_; }
 
     // One frame: pending start moments, the fixed physics steps that are due, the frame moments,
-    // the routine scheduler, the main-thread queue and the deferred destructions.
+    // the routine scheduler, the timers due in real time, the main-thread queue and the deferred
+    // destructions.
     void RunFrame();
 
     MainThreadQueue& MainThread() { return mainThread_; }
+    // Work due at a moment of real time since start-up (time scale does not apply).
+    TimerQueue& Timers() { return timers_; }
     RoutineScheduler& Scheduler() { return *scheduler_; }
     PhysicsWorld& Physics() { return *physics_; }
 
@@ -81,6 +85,7 @@ private:
     std::vector<std::shared_ptr<Object>> pendingDestroy_;
 
     MainThreadQueue mainThread_;
+    TimerQueue timers_;
     std::unique_ptr<RoutineScheduler> scheduler_;
     std::unique_ptr<PhysicsWorld> physics_;
 };

@@ -1,0 +1,131 @@
+#include "Tools/Internet/GeoIP.h"
+
+#include <cxxabi.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <typeinfo>
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/DeviceLocale.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/RealtimeDelay.h"
+#include "Platform/Engine/WebRequest.h"
+#include "Platform/Engine/WebRequestAsyncOperation.h"
+#include "Tools/Log/Log.h"
+
+namespace Zelvo::Tools::Internet {
+
+namespace {
+
+using Log::Log;
+
+constexpr std::chrono::milliseconds kRetryPause{3000};
+
+// A member's value as text: a string is its own text, null is the empty text, anything else its JSON.
+std::string MemberText(const nlohmann::json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_null()) return {};
+    return value.dump();
+}
+
+// The exception's type and message, as the log shows a failure to read the reply.
+std::string FullText(const std::exception& error) {
+    const char* mangled = typeid(error).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string text = status == 0 && demangled ? demangled.get() : mangled;
+    text += ": ";
+    text += error.what();
+    return text;
+}
+
+}  // namespace
+
+void GeoIP::Init(int timeout, int maxRetryAttemptsCount) {
+    if (_isInitialized) return;
+    _timeout = timeout;
+    _maxRetryAttemptsCount = maxRetryAttemptsCount;
+    _isInitialized = true;
+    const std::string deviceCountryCode = GetCountryCodeFromDevice();
+    countryCode_ = Engine::PlayerPrefs::GetString(PlayerPrefsCountryCode, deviceCountryCode);
+    regionCode_ = Engine::PlayerPrefs::GetString(PlayerPrefsRegionCode, "");
+    GetCountry();
+}
+
+std::string GeoIP::GetCountryCodeFromDevice() {
+    try {
+        return Engine::DeviceLocale::Country();
+    } catch (...) {
+        return {};
+    }
+}
+
+void GeoIP::GetCountry() {
+    ++_loadAttemptsMade;
+    SendRequest();
+}
+
+Engine::FireAndForget GeoIP::SendRequest() {
+    try {
+        const std::string url = Engine::Application::Setting(GeoPluginUrlSetting).value_or(std::string(GeoPluginUrl));
+        const auto request = Engine::WebRequest::Get(url);
+        request->SetTimeout(_timeout);
+        co_await request->SendWebRequest();
+        if (request->GetResult() == Engine::WebRequest::Result::ConnectionError ||
+            request->GetResult() == Engine::WebRequest::Result::ProtocolError) {
+            HandleGetCountryServiceNotAvailable();
+        } else {
+            ParseResponse(request->Text());
+        }
+        request->Dispose();
+    } catch (const std::exception& error) {
+        Log::Error(StaticClass(), std::string("An exception showed up: ") + error.what());
+        Complete();
+    }
+}
+
+void GeoIP::ParseResponse(const std::string& responseText) {
+    try {
+        const auto reply = nlohmann::json::parse(responseText).get<nlohmann::json::object_t>();
+        if (const auto member = reply.find(std::string(CountryCodeKey)); member != reply.end()) {
+            countryCode_ = MemberText(member->second);
+            Engine::PlayerPrefs::SetString(PlayerPrefsCountryCode, countryCode_);
+        }
+        if (const auto member = reply.find(std::string(RegionCodeKey)); member != reply.end()) {
+            regionCode_ = MemberText(member->second);
+            Engine::PlayerPrefs::SetString(PlayerPrefsRegionCode, regionCode_);
+        }
+        Log::Info(StaticClass(), "CountryCode: " + countryCode_ + ", RegionCode: " + regionCode_);
+    } catch (const std::exception& error) {
+        Log::Error(StaticClass(), FullText(error));
+        return;
+    }
+    Complete();
+}
+
+Engine::FireAndForget GeoIP::HandleGetCountryServiceNotAvailable() {
+    if (_loadAttemptsMade >= _maxRetryAttemptsCount) {
+        Complete();
+        co_return;
+    }
+    co_await Engine::RealtimeDelay(kRetryPause);
+    GetCountry();
+}
+
+void GeoIP::Complete() { CallCountryCodeGotEvent(); }
+
+void GeoIP::CallCountryCodeGotEvent() {
+    // Dropped also when a subscriber throws, so that nobody hears the event twice.
+    struct DropSubscriptions {
+        ~DropSubscriptions() { countryCodeGotEvent_.Clear(); }
+    } drop;
+    if (countryCodeGotEvent_.HasSubscribers()) countryCodeGotEvent_.Raise(countryCode_, regionCode_);
+}
+
+}  // namespace Zelvo::Tools::Internet

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Platform/Engine/Fields.h"
+#include "Platform/Engine/Delegate.h"
+#include "Platform/Engine/Event.h"
+#include "Platform/Engine/FireAndForget.h"
+
+namespace Zelvo::Tools::Internet {
+
+// The player's country and region codes: at once from what an earlier run stored, or else from the
+// device's locale; then from a geolocation web service, asked once per run with retries. The
+// subscribers of CountryCodeGotEvent hear once when the lookup is over.
+class GeoIP {
+    ZELVO_STATIC_CLASS(GeoIP, "Zelvo::Tools::Internet")
+
+public:
+    using CountryCodeGotDelegate = Engine::Delegate<void(const std::string& countryCode, const std::string& regionCode)>;
+
+    // geoPlugin's TLS address; it answers a GET with a JSON object for the address the request comes
+    // from. The application setting named by GeoPluginUrlSetting replaces it.
+    static constexpr std::string_view GeoPluginUrl = "https://ssl.geoplugin.net/json.gp";
+    static constexpr std::string_view GeoPluginUrlSetting = "GeoPluginUrl";
+
+    GeoIP() = delete;
+
+    // Starts the lookup: `timeout` is each request's time-out in whole seconds, and
+    // `maxRetryAttemptsCount` the number of requests in all (one is always made). Later calls do
+    // nothing.
+    static void Init(int timeout, int maxRetryAttemptsCount);
+
+    static const std::string& CountryCode() { return countryCode_; }
+    static const std::string& RegionCode() { return regionCode_; }
+
+    // Raised once, when the lookup completes, with the codes of that moment; every subscription is
+    // dropped right after.
+    static Engine::Event<void(const std::string&, const std::string&)>& CountryCodeGotEvent() {
+        return countryCodeGotEvent_;
+    }
+
+private:
+    static constexpr std::string_view CountryCodeKey = "geoplugin_countryCode";
+    static constexpr std::string_view RegionCodeKey = "geoplugin_regionCode";
+    static constexpr std::string_view PlayerPrefsCountryCode = "GeoCountryCode";
+    static constexpr std::string_view PlayerPrefsRegionCode = "GeoRegionCode";
+
+    static std::string GetCountryCodeFromDevice();
+    static void GetCountry();
+    static Engine::FireAndForget SendRequest();
+    static void ParseResponse(const std::string& responseText);
+    static Engine::FireAndForget HandleGetCountryServiceNotAvailable();
+    static void Complete();
+    static void CallCountryCodeGotEvent();
+
+    static inline std::string countryCode_;
+    static inline std::string regionCode_;
+    static inline int _timeout = 0;
+    static inline int _maxRetryAttemptsCount = 0;
+    static inline int _loadAttemptsMade = 0;
+    static inline bool _isInitialized = false;
+    static inline Engine::Event<void(const std::string&, const std::string&)> countryCodeGotEvent_;
+};
+
+}  // namespace Zelvo::Tools::Internet
