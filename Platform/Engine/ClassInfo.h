@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,9 @@ struct FieldInfo {
     // Reads the field from a JSON value; throws FieldLoadError when the JSON kind does not fit.
     std::function<void(Inspectable&, const nlohmann::json&)> load;
     std::function<void(Inspectable& target, const Inspectable& source, const ObjectRemap&)> copy;
+    // Sets the field from a value of exactly its type, as a scene does; false when the type differs.
+    std::function<bool(Inspectable&, std::any& value)> assign;
+    std::string tooltip;  // shown by the editor beside the field
 
     bool Has(unsigned flag) const { return (flags & flag) != 0; }
     // Stored with the scene or asset: public, or carrying the serialized-field marker.

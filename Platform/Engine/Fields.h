@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -175,7 +176,21 @@ public:
         field.copy = [member](Inspectable& target, const Inspectable& source, const ObjectRemap& remap) {
             CopyValue(static_cast<C&>(target).*member, static_cast<const C&>(source).*member, remap);
         };
+        if constexpr (std::is_copy_constructible_v<T>) {
+            field.assign = [member](Inspectable& owner, std::any& value) {
+                T* typed = std::any_cast<T>(&value);
+                if (!typed) return false;
+                static_cast<C&>(owner).*member = std::move(*typed);
+                return true;
+            };
+        }
         info_.fields.push_back(std::move(field));
+        return *this;
+    }
+
+    // The editor's tooltip of the field declared last.
+    ClassBuilder& Tooltip(std::string text) {
+        info_.fields.back().tooltip = std::move(text);
         return *this;
     }
 

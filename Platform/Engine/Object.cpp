@@ -1,5 +1,7 @@
 #include "Platform/Engine/Object.h"
 
+#include "Platform/Engine/NullReferenceError.h"
+#include "Platform/Engine/ObjectCloner.h"
 #include "Platform/Engine/Runtime.h"
 
 namespace Engine {
@@ -14,6 +16,11 @@ void Object::Destroy(const std::shared_ptr<Object>& object) {
 void Object::DestroyImmediate(const std::shared_ptr<Object>& object) {
     if (IsNull(object)) return;
     object->DestroyNow();
+}
+
+std::shared_ptr<GameObject> Object::Instantiate(const std::shared_ptr<GameObject>& original) {
+    if (!original) throw NullReferenceError("The object to instantiate is null");
+    return ObjectCloner::Clone(*original);
 }
 
 }  // namespace Engine

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class GameObject;
+
 // Every engine object (scene object, component, data asset) has a name and can be destroyed. A
 // destroyed object stays readable by whoever still holds it; the engine's object test treats it
 // like no object at all.
@@ -27,6 +29,9 @@ public:
     // Destroys the object at the end of the current frame.
     static void Destroy(const std::shared_ptr<Object>& object);
     static void DestroyImmediate(const std::shared_ptr<Object>& object);
+    // A copy of the object with its children and components, at the top level of the active scene.
+    // Throws NullReferenceError for a missing or destroyed original.
+    static std::shared_ptr<GameObject> Instantiate(const std::shared_ptr<GameObject>& original);
 
 protected:
     // Tears the object down; runs once. Subclasses extend it and call the base last.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Platform/Engine/Component.h"
+
+namespace Tools::Components {
+
+// Keeps its scene object alive when another scene is loaded.
+class KeepAcrossSceneLoads : public Engine::ScriptComponent {
+    ZELVO_CLASS(KeepAcrossSceneLoads, Engine::ScriptComponent, "Tools::Components")
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace Tools::Components

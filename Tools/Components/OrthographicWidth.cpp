@@ -1,0 +1,24 @@
+#include "Tools/Components/OrthographicWidth.h"
+
+#include "Platform/Engine/NullReferenceError.h"
+#include "Platform/Engine/Screen.h"
+
+namespace Zelvo::Tools::Components {
+
+void OrthographicWidth::Awake() {
+    const auto height = static_cast<float>(Engine::Screen::Height());
+    const auto width = static_cast<float>(Engine::Screen::Width());
+    float size = orthographicWidth * (height / width);
+    if (orthographicSizeMin > 0 && size < orthographicSizeMin) {
+        size = orthographicSizeMin;
+    } else if (orthographicSizeMax > 0 && size > orthographicSizeMax) {
+        size = orthographicSizeMax;
+    }
+    if (!targetCameras) throw Engine::NullReferenceError("OrthographicWidth has no camera list");
+    for (const auto& camera : *targetCameras) {
+        if (Engine::IsNull(camera)) throw Engine::NullReferenceError("OrthographicWidth has a missing camera");
+        camera->SetOrthographicSize(size);
+    }
+}
+
+}  // namespace Zelvo::Tools::Components
