@@ -110,7 +110,7 @@ private:
             retired_.push_back(old);
             hasRetired_.store(true, std::memory_order_relaxed);
         }
-        if (raiseDepth_ == 0 && IsMainThread()) FreeRetired();
+        if (IsMainThread() && raiseDepth_ == 0) FreeRetired();  // the depth is the main thread's own
     }
 
     void FreeRetired() {
