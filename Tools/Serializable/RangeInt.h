@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <nlohmann/json_fwd.hpp>
 
 namespace Zelvo::Tools::Serializable {
@@ -13,7 +15,8 @@ public:
 
     int Min() const { return min; }
     int Max() const { return max; }
-    int Length() const { return max - min; }
+    // Wraps around at the ends of the int range instead of overflowing.
+    int Length() const { return static_cast<int>(static_cast<std::int64_t>(max) - min); }
 
     // From `min` to `max`, both inclusive.
     int GetRandom() const;

@@ -16,15 +16,16 @@ class Singleton : public Engine::Inspectable {
 public:
     static T& Instance() {
         if (instance_ == nullptr) Keep(new T());  // registers itself in the slot
-        return *instance_;
+        return static_cast<T&>(*instance_);
     }
     // The instance when one exists, without constructing one.
-    static T* Current() { return instance_; }
+    static T* Current() { return static_cast<T*>(instance_); }
 
 protected:
-    Singleton() { instance_ = static_cast<T*>(this); }
+    // The slot holds the base: while this constructor runs, the object is not yet a T.
+    Singleton() { instance_ = this; }
     ~Singleton() override {
-        if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+        if (instance_ == this) instance_ = nullptr;
     }
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
@@ -37,7 +38,7 @@ private:
         kept->push_back(made);
     }
 
-    static inline T* instance_ = nullptr;
+    static inline Singleton* instance_ = nullptr;
 };
 
 }  // namespace Zelvo::Tools::Singleton

@@ -42,7 +42,7 @@ void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
 
 class LookupTest : public ::testing::TestWithParam<LookupCase> {};
 
-TEST_P(LookupTest, MissingPieceIsNamedInTheError) {
+TEST_P(LookupTest, WhatIsMissingIsNamedInTheError) {
     Modules::Register("M", "M.C", "Run", [] {});
     const LookupCase& c = GetParam();
     try {

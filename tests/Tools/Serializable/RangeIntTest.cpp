@@ -45,6 +45,7 @@ TEST_F(RangeIntTest, MaxAtTheTopOfTheIntRangeDoesNotOverflow) {
 TEST_F(RangeIntTest, LengthIsMaxMinusMinEvenWhenNegative) {
     EXPECT_EQ(RangeInt(2, 4).Length(), 2);
     EXPECT_EQ(RangeInt(5, 2).Length(), -3);
+    EXPECT_EQ(RangeInt(-1, std::numeric_limits<int>::max()).Length(), std::numeric_limits<int>::min());
     EXPECT_EQ(RangeInt().Min(), 0);
     EXPECT_EQ(RangeInt().Max(), 0);
 }
