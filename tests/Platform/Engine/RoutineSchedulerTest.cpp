@@ -1,11 +1,12 @@
 #include "Platform/Engine/RoutineScheduler.h"
 
-#include <cmath>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
