@@ -1,11 +1,12 @@
 #include "Platform/Engine/RoutineScheduler.h"
 
-#include <cmath>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -355,6 +356,45 @@ TEST_F(RoutineSchedulerTest, RoutinesStartedDuringAStepBeginThereAndWaitLikeAnyO
     EXPECT_EQ(Take(), Trace{"child end@0.5"});
     Advance(0.5);
     EXPECT_EQ(Take(), Trace{"timed end@1"});
+}
+
+TEST_F(RoutineSchedulerTest, AWaitObjectMayStopItsOwnRoutineWhilePolled) {
+    Engine::RoutineHandle self;
+    struct Stopping : Engine::StepSequence {
+        RoutineSchedulerTest* test;
+        Engine::RoutineHandle* routine;
+        int polls = 0;
+        Stopping(RoutineSchedulerTest* t, Engine::RoutineHandle* r) : test(t), routine(r) {}
+        bool MoveNext() override {
+            if (++polls == 2) test->Scheduler().Stop(*test->host, *routine);
+            return polls < 2 || test->trace.empty();  // still reads its own state after the stop
+        }
+        Engine::YieldValue Current() const override { return {}; }
+    };
+    auto steps = [](RoutineSchedulerTest* test, Stopping wait) -> Engine::StepCoroutine {
+        co_yield wait;
+        test->Note("resumed");
+    };
+    self = Start(steps(this, Stopping(this, &self)));
+    Advance(0.5, 2);
+    EXPECT_FALSE(self->IsRunning());
+    EXPECT_EQ(Take(), Trace{});
+}
+
+TEST_F(RoutineSchedulerTest, ManyStoppedWaitsAreClearedWithoutDisturbingTheRest) {
+    std::vector<Engine::RoutineHandle> handles;
+    for (int i = 0; i < 300; ++i) {
+        handles.push_back(Start(Waits(std::to_string(i), Engine::GameTimeWait(1 + (i % 3) * 0.5f), 1)));
+    }
+    Take();
+    for (int i = 0; i < 300; ++i) {
+        if (i % 10 != 0) Scheduler().Stop(*host, handles[i]);
+    }
+    Advance(1.0);
+    EXPECT_EQ(Take(), (Trace{"0 end@1", "30 end@1", "60 end@1", "90 end@1", "120 end@1", "150 end@1", "180 end@1",
+                             "210 end@1", "240 end@1", "270 end@1"}));
+    Advance(1.0);
+    EXPECT_EQ(Take().size(), 20u) << "the waits of 1.5 and 2 seconds";
 }
 
 TEST_F(RoutineSchedulerTest, AnEndedRoutineLetsGoOfItsSequenceWhileItsHandleLives) {

@@ -1,6 +1,6 @@
 #include "Tools/Routines/Routines.h"
 
-#include <cmath>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -80,6 +80,7 @@ struct LateFrameCase {
     const char* name;
     Engine::RoutineHandle (*start)(float, Routines::Callback);
     bool realTime;
+    friend void PrintTo(const LateFrameCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RoutinesLateFrameTest : public RoutinesTest, public ::testing::WithParamInterface<LateFrameCase> {};
@@ -102,6 +103,7 @@ struct TimeScaleCase {
     const char* name;
     Engine::RoutineHandle (*start)(float, Routines::Callback);
     int callsWhileFrozen;
+    friend void PrintTo(const TimeScaleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RoutinesTimeScaleTest : public RoutinesTest, public ::testing::WithParamInterface<TimeScaleCase> {};
@@ -134,6 +136,7 @@ struct ShortDelayCase {
     const char* name;
     Engine::RoutineHandle (*start)(float, Routines::Callback);
     float delay;
+    friend void PrintTo(const ShortDelayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RoutinesShortDelayTest : public RoutinesTest, public ::testing::WithParamInterface<ShortDelayCase> {};
