@@ -1,5 +1,6 @@
 #include "Platform/Engine/RoutineScheduler.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,11 @@ namespace Engine {
 namespace {
 // Game time is a sum of frame times; this absorbs its rounding, as the fixed steps do.
 constexpr double kDueTolerance = 1e-9;
+// Waits come as 32-bit floats: 0.3f is a little more than 0.3. A wait counts as passed within the
+// float's own rounding (half a unit in the last place, relative).
+constexpr double kFloatRounding = 1.0 / (1 << 24);
+// Below this many stopped entries the heap is not worth tidying.
+constexpr std::size_t kSmallHeap = 64;
 
 // Runs one step or poll; an error ends the routine and goes to the engine log.
 template <class F>
@@ -53,7 +59,6 @@ RoutineHandle RoutineScheduler::Start(Component& owner, std::shared_ptr<StepSequ
 void RoutineScheduler::Stop(const Component& owner, const RoutineHandle& routine) {
     if (!routine) throw std::invalid_argument("Cannot stop a routine: the handle is null");
     if (routine->owner_ != &owner || routine->status_ == RoutineState::Status::Ended) return;
-    Routine keep;  // whatever the stop releases goes last, once the books are straight
     switch (routine->status_) {
         case RoutineState::Status::Stepping:
             // Its step is under way; Resume lets go of it when the step returns.
@@ -61,15 +66,16 @@ void RoutineScheduler::Stop(const Component& owner, const RoutineHandle& routine
             routine->status_ = RoutineState::Status::Ended;
             return;
         case RoutineState::Status::Timer:
-            keep = RemoveTimer(routine->timerIndex_);
-            break;
+            Finish(*routine);
+            TimerStopped();
+            return;
         case RoutineState::Status::NextFrame:
         case RoutineState::Status::Polling:
-            break;  // their list drops them at the next step
+            Finish(*routine);  // their list drops them when it comes to them
+            return;
         case RoutineState::Status::Ended:
             return;
     }
-    Finish(*routine);
 }
 
 void RoutineScheduler::Stop(const Component& owner, const std::shared_ptr<StepSequence>& sequence) {
@@ -103,9 +109,20 @@ void RoutineScheduler::Step() {
         resuming_.clear();
     }
 
-    while (!timers_.empty() && timers_.front()->due_ <= now + kDueTolerance) Resume(PopTimer());
+    if (!timers_.empty() && timers_.front().due <= now + kDueTolerance) ResumeDueTimers(now + kDueTolerance);
 
     if (!polling_.empty()) PollWaitObjects();
+}
+
+void RoutineScheduler::ResumeDueTimers(double limit) {
+    while (!timers_.empty() && timers_.front().due <= limit) {
+        Routine routine = PopTimer();
+        if (routine->status_ != RoutineState::Status::Timer) {
+            --stoppedTimers_;
+            continue;
+        }
+        Resume(std::move(routine));
+    }
 }
 
 void RoutineScheduler::PollWaitObjects() {
@@ -115,18 +132,37 @@ void RoutineScheduler::PollWaitObjects() {
     for (std::size_t i = 0; i < count; ++i) {
         Routine routine = std::move(polling_[i]);
         if (routine->status_ != RoutineState::Status::Polling) continue;
-        bool failed = false;
-        StepSequence* waitObject = routine->waitObject_;
-        if (Guarded([&] { return waitObject->MoveNext(); }, failed)) {
-            polling_[kept++] = std::move(routine);
-        } else if (failed) {
-            Finish(*routine);
-        } else {
-            Resume(std::move(routine));
+        switch (Poll(*routine, *routine->waitObject_)) {
+            case PollResult::Waiting:
+                routine->status_ = RoutineState::Status::Polling;
+                polling_[kept++] = std::move(routine);
+                break;
+            case PollResult::Done:
+                Resume(std::move(routine));
+                break;
+            case PollResult::Over:
+                break;
         }
     }
     polling_.erase(polling_.begin() + static_cast<std::ptrdiff_t>(kept),
                    polling_.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+RoutineScheduler::PollResult RoutineScheduler::Poll(RoutineState& routine, StepSequence& waitObject) {
+    // Marked as stepping, so that a stop from inside the poll leaves the wait object alive until the
+    // poll has returned.
+    routine.status_ = RoutineState::Status::Stepping;
+    bool failed = false;
+    const bool waiting = Guarded([&] { return waitObject.MoveNext(); }, failed);
+    if (routine.status_ == RoutineState::Status::Ended) {
+        routine.sequence_.reset();
+        return PollResult::Over;
+    }
+    if (failed) {
+        Finish(routine);
+        return PollResult::Over;
+    }
+    return waiting ? PollResult::Waiting : PollResult::Done;
 }
 
 void RoutineScheduler::Resume(Routine routine) {
@@ -152,27 +188,27 @@ void RoutineScheduler::Park(Routine routine) {
         case YieldValue::Kind::GameTimeWait: {
             const double seconds = yielded.GetGameTimeWait()->Seconds();
             const double now = Runtime::Get().GameTime();
-            if (seconds > 0 && now + seconds > now + kDueTolerance) {
-                routine->due_ = now + seconds;
-                PushTimer(std::move(routine));
+            const double due = now + seconds * (1 - kFloatRounding);
+            if (seconds > 0 && due > now + kDueTolerance) {
+                PushTimer(due, std::move(routine));
                 return;
             }
             break;
         }
         case YieldValue::Kind::WaitObject: {
-            StepSequence* waitObject = yielded.GetWaitObject();
-            bool failed = false;
-            if (Guarded([&] { return waitObject->MoveNext(); }, failed)) {
-                routine->status_ = RoutineState::Status::Polling;
-                routine->waitObject_ = waitObject;
-                polling_.push_back(std::move(routine));
-                return;
+            StepSequence& waitObject = *yielded.GetWaitObject();
+            switch (Poll(*routine, waitObject)) {
+                case PollResult::Waiting:
+                    routine->status_ = RoutineState::Status::Polling;
+                    routine->waitObject_ = &waitObject;
+                    polling_.push_back(std::move(routine));
+                    return;
+                case PollResult::Done:
+                    break;  // done at its first poll: the next step runs at the next frame
+                case PollResult::Over:
+                    return;
             }
-            if (failed) {
-                Finish(*routine);
-                return;
-            }
-            break;  // done at its first poll: the next step runs at the next frame
+            break;
         }
     }
     routine->status_ = RoutineState::Status::NextFrame;
@@ -197,66 +233,24 @@ void RoutineScheduler::Detach(RoutineState& routine) {
     if (list->empty()) byOwner_.erase(routine.owner_);
 }
 
-// The timer heap keeps each routine's slot in the routine, so a stop takes it out at once.
-
-void RoutineScheduler::PushTimer(Routine routine) {
+void RoutineScheduler::PushTimer(double due, Routine routine) {
     routine->status_ = RoutineState::Status::Timer;
-    routine->order_ = nextOrder_++;
-    routine->timerIndex_ = timers_.size();
-    timers_.push_back(std::move(routine));
-    SiftUp(timers_.size() - 1);
+    timers_.push_back(Timer{due, nextOrder_++, std::move(routine)});
+    std::push_heap(timers_.begin(), timers_.end(), Later{});
 }
 
-RoutineScheduler::Routine RoutineScheduler::PopTimer() { return RemoveTimer(0); }
-
-RoutineScheduler::Routine RoutineScheduler::RemoveTimer(std::size_t index) {
-    Routine removed = std::move(timers_[index]);
-    Routine last = std::move(timers_.back());
+RoutineScheduler::Routine RoutineScheduler::PopTimer() {
+    std::pop_heap(timers_.begin(), timers_.end(), Later{});
+    Routine routine = std::move(timers_.back().routine);
     timers_.pop_back();
-    if (index < timers_.size()) {
-        Place(index, std::move(last));
-        SiftUp(index);
-        SiftDown(index);
-    }
-    return removed;
+    return routine;
 }
 
-bool RoutineScheduler::Earlier(std::size_t a, std::size_t b) const {
-    const RoutineState& x = *timers_[a];
-    const RoutineState& y = *timers_[b];
-    return x.due_ < y.due_ || (x.due_ == y.due_ && x.order_ < y.order_);
-}
-
-void RoutineScheduler::Place(std::size_t index, Routine routine) {
-    routine->timerIndex_ = index;
-    timers_[index] = std::move(routine);
-}
-
-void RoutineScheduler::SiftUp(std::size_t index) {
-    while (index > 0) {
-        const std::size_t parent = (index - 1) / 2;
-        if (!Earlier(index, parent)) break;
-        Routine moving = std::move(timers_[index]);
-        Place(index, std::move(timers_[parent]));
-        Place(parent, std::move(moving));
-        index = parent;
-    }
-}
-
-void RoutineScheduler::SiftDown(std::size_t index) {
-    const std::size_t size = timers_.size();
-    for (;;) {
-        std::size_t earliest = index;
-        const std::size_t left = 2 * index + 1;
-        const std::size_t right = left + 1;
-        if (left < size && Earlier(left, earliest)) earliest = left;
-        if (right < size && Earlier(right, earliest)) earliest = right;
-        if (earliest == index) return;
-        Routine moving = std::move(timers_[index]);
-        Place(index, std::move(timers_[earliest]));
-        Place(earliest, std::move(moving));
-        index = earliest;
-    }
+void RoutineScheduler::TimerStopped() {
+    if (++stoppedTimers_ < kSmallHeap || stoppedTimers_ * 2 < timers_.size()) return;
+    std::erase_if(timers_, [](const Timer& timer) { return timer.routine->status_ != RoutineState::Status::Timer; });
+    std::make_heap(timers_.begin(), timers_.end(), Later{});
+    stoppedTimers_ = 0;
 }
 
 }  // namespace Engine

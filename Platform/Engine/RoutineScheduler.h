@@ -31,9 +31,6 @@ private:
     std::vector<RoutineState*>* ownerRoutines_ = nullptr;
     std::size_t ownerIndex_ = 0;
     StepSequence* waitObject_ = nullptr;
-    double due_ = 0;
-    std::uint64_t order_ = 0;  // ties between equal wake-up times go to the earlier yield
-    std::size_t timerIndex_ = 0;
     Status status_ = Status::Stepping;
 };
 
@@ -48,7 +45,8 @@ using RoutineHandle = std::shared_ptr<RoutineState>;
 //   next frame); a wait object is polled at the yield and then once per frame, and the next step
 //   runs in the first frame after it reports done.
 // - Routines waiting on game time sit in a heap keyed on their wake-up time and cost nothing per
-//   frame; only wait objects are polled.
+//   frame; only wait objects are polled. A stopped routine's heap entry is dropped when it comes up,
+//   or all at once when such entries make up half the heap.
 // - A step (or a poll of its wait object) that throws ends that routine: the error goes to the engine
 //   log and every other routine keeps running.
 // - Stopping a routine that has ended, or one that runs on another component, does nothing. A null
@@ -75,25 +73,37 @@ public:
 
 private:
     using Routine = std::shared_ptr<RoutineState>;
+    // A routine waiting on game time. The key sits in the entry, so ordering never touches the
+    // routine itself.
+    struct Timer {
+        double due;
+        std::uint64_t order;  // ties between equal wake-up times go to the earlier yield
+        Routine routine;
+    };
 
     void Resume(Routine routine);
     void Park(Routine routine);
     void Finish(RoutineState& routine);
     void Detach(RoutineState& routine);
+    void ResumeDueTimers(double limit);
     void PollWaitObjects();
+    enum class PollResult { Waiting, Done, Over };
+    PollResult Poll(RoutineState& routine, StepSequence& waitObject);
 
-    void PushTimer(Routine routine);
+    struct Later {
+        bool operator()(const Timer& a, const Timer& b) const {
+            return a.due > b.due || (a.due == b.due && a.order > b.order);
+        }
+    };
+    void PushTimer(double due, Routine routine);
     Routine PopTimer();
-    Routine RemoveTimer(std::size_t index);
-    bool Earlier(std::size_t a, std::size_t b) const;
-    void Place(std::size_t index, Routine routine);
-    void SiftUp(std::size_t index);
-    void SiftDown(std::size_t index);
+    void TimerStopped();
 
     std::vector<Routine> nextFrame_;
     std::vector<Routine> resuming_;  // the batch of next-frame routines being resumed
     std::vector<Routine> polling_;
-    std::vector<Routine> timers_;  // binary heap, earliest wake-up first
+    std::vector<Timer> timers_;  // heap, earliest wake-up first
+    std::size_t stoppedTimers_ = 0;  // entries of stopped routines, dropped when they come up
     std::unordered_map<const Component*, std::vector<RoutineState*>> byOwner_;
     std::uint64_t nextOrder_ = 0;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "Platform/Engine/ClassInfo.h"
+#include "Platform/Engine/Fields.h"
 
 namespace Zelvo::Tools::Singleton {
 
@@ -12,22 +15,30 @@ class Singleton : public Engine::Inspectable {
 
 public:
     static T& Instance() {
-        if (instance_ == nullptr) new T();  // registers itself; the slot keeps it for the process
-        return *instance_;
+        if (instance_ == nullptr) Keep(new T());  // registers itself in the slot
+        return static_cast<T&>(*instance_);
     }
     // The instance when one exists, without constructing one.
-    static T* Current() { return instance_; }
+    static T* Current() { return static_cast<T*>(instance_); }
 
 protected:
-    Singleton() { instance_ = static_cast<T*>(this); }
+    // The slot holds the base: while this constructor runs, the object is not yet a T.
+    Singleton() { instance_ = this; }
     ~Singleton() override {
-        if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+        if (instance_ == this) instance_ = nullptr;
     }
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
 
 private:
-    static inline T* instance_ = nullptr;
+    // What `Instance` made lives for the process, even after another T took the slot, since
+    // callers may still hold it.
+    static void Keep(T* made) {
+        static auto* kept = new std::vector<T*>();
+        kept->push_back(made);
+    }
+
+    static inline Singleton* instance_ = nullptr;
 };
 
 }  // namespace Zelvo::Tools::Singleton

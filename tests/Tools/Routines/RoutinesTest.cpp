@@ -1,6 +1,6 @@
 #include "Tools/Routines/Routines.h"
 
-#include <cmath>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,19 +11,13 @@
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Scene.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/Support/SceneQueries.h"
 
 namespace {
 
 using Zelvo::Tools::Routines::Routines;
 
-// Every top-level object of that name, in the loaded scene and among those kept across loads.
-int CountObjectsNamed(const std::string& name) {
-    int count = 0;
-    for (Engine::Scene* scene : {&Engine::SceneManager::ActiveScene(), &Engine::SceneManager::PersistentScene()}) {
-        for (const auto& root : scene->RootObjects()) count += root->Name() == name ? 1 : 0;
-    }
-    return count;
-}
+using Testing::CountRootObjectsNamed;
 
 // Records the game and real time of every call.
 class RoutinesTest : public Testing::EngineTest {
@@ -86,6 +80,7 @@ struct LateFrameCase {
     const char* name;
     Engine::RoutineHandle (*start)(float, Routines::Callback);
     bool realTime;
+    friend void PrintTo(const LateFrameCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RoutinesLateFrameTest : public RoutinesTest, public ::testing::WithParamInterface<LateFrameCase> {};
@@ -108,6 +103,7 @@ struct TimeScaleCase {
     const char* name;
     Engine::RoutineHandle (*start)(float, Routines::Callback);
     int callsWhileFrozen;
+    friend void PrintTo(const TimeScaleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RoutinesTimeScaleTest : public RoutinesTest, public ::testing::WithParamInterface<TimeScaleCase> {};
@@ -140,6 +136,7 @@ struct ShortDelayCase {
     const char* name;
     Engine::RoutineHandle (*start)(float, Routines::Callback);
     float delay;
+    friend void PrintTo(const ShortDelayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RoutinesShortDelayTest : public RoutinesTest, public ::testing::WithParamInterface<ShortDelayCase> {};
@@ -173,18 +170,18 @@ TEST_F(RoutinesTest, ANullCallbackWaitsAndRepeatsWithoutCalling) {
 }
 
 TEST_F(RoutinesTest, TheFirstOperationCreatesTheHostAndLaterOnesReuseIt) {
-    EXPECT_EQ(CountObjectsNamed("Routines"), 0);
+    EXPECT_EQ(CountRootObjectsNamed("Routines"), 0);
     Routines::Stop(Routines::WaitForSeconds(1, nullptr));
     Routines::WaitForSecondsRealtime(1, nullptr);
     Routines::RepeatEverySeconds(1, nullptr);
-    EXPECT_EQ(CountObjectsNamed("Routines"), 1);
+    EXPECT_EQ(CountRootObjectsNamed("Routines"), 1);
 }
 
 TEST_F(RoutinesTest, AStopBeforeAnyStartCreatesTheHost) {
     Routines::Stop(std::make_shared<Engine::StepCoroutine>(Engine::StepCoroutine([]() -> Engine::StepCoroutine {
         co_return;
     }())));
-    EXPECT_EQ(CountObjectsNamed("Routines"), 1);
+    EXPECT_EQ(CountRootObjectsNamed("Routines"), 1);
 }
 
 TEST_F(RoutinesTest, ANullArgumentToStopIsRefusedWhileTheHostLives) {
@@ -216,7 +213,7 @@ TEST_F(RoutinesTest, RoutinesKeepRunningAcrossSceneLoads) {
     Engine::SceneManager::LoadScene("Level2");
     Advance(1.0);
     EXPECT_EQ(gameTimes, (Floats{1, 2}));
-    EXPECT_EQ(CountObjectsNamed("Routines"), 1);
+    EXPECT_EQ(CountRootObjectsNamed("Routines"), 1);
 }
 
 TEST_F(RoutinesTest, AFailingCallbackEndsOnlyItsOwnRoutine) {
@@ -251,14 +248,14 @@ TEST_F(RoutinesDestroyedTest, StartsReturnNullAndCallNothing) {
     EXPECT_EQ(Routines::RepeatEverySecondsRealtime(0, Recorder()), nullptr);
     Frames(2, 1.0);
     EXPECT_TRUE(realTimes.empty());
-    EXPECT_EQ(CountObjectsNamed("Routines"), 0);
+    EXPECT_EQ(CountRootObjectsNamed("Routines"), 0);
 }
 
 TEST_F(RoutinesDestroyedTest, StopDoesNothingEvenWithNullArguments) {
     EXPECT_NO_THROW(Routines::Stop(Engine::RoutineHandle{}));
     EXPECT_NO_THROW(Routines::Stop(std::shared_ptr<Engine::StepSequence>{}));
     EXPECT_NO_THROW(Routines::Stop(running));
-    EXPECT_EQ(CountObjectsNamed("Routines"), 0);
+    EXPECT_EQ(CountRootObjectsNamed("Routines"), 0);
 }
 
 }  // namespace

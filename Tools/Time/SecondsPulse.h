@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Platform/Engine/CallbackRegistry.h"
+#include "Platform/Engine/Delegate.h"
+#include "Platform/Engine/RoutineScheduler.h"
+
+namespace Zelvo::Tools::Time {
+
+// Calls its callbacks together once per second of game time, from one shared repeat of `Routines`
+// that runs only while there are callbacks.
+class SecondsPulse {
+public:
+    using Callback = Engine::Delegate<void()>;
+
+    SecondsPulse() = delete;
+
+    // A callback equal to one registered already is ignored; a null callback is refused.
+    static void RegisterRepeatCallback(Callback pulseCallback);
+    static void UnregisterRepeatCallback(const Callback& secondRepeatCallback);
+
+private:
+    static void OnRepeat();
+
+    static inline Engine::CallbackRegistry<void()> Callbacks;
+    static inline Engine::RoutineHandle _pulseRoutine;
+};
+
+}  // namespace Zelvo::Tools::Time
