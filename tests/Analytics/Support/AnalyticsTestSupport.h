@@ -156,6 +156,12 @@ class ControllerTest : public Testing::EngineTest {
 protected:
     void SetUp() override {
         Testing::EngineTest::SetUp();
+        // Fresh for a run of the whole executable in one process too.
+        RecordingProvider::journal.clear();
+        RecordingProvider::eventDictionaries.clear();
+        TestProcessor::steps.clear();
+        TestProcessor::installAdditions.clear();
+        TestProcessor::installEventSeen.clear();
         controller = std::make_unique<AnalyticsController>();
         controller->Init([this] { return gameTime; });
         controller->CreateProcessor<TestProcessor>();
