@@ -42,7 +42,8 @@ public:
 
 protected:
     void Awake() override {
-        std::string seen = peer ? " peer " + peer->GetGameObject().Name() + " count " + std::to_string(peer->count) : "";
+        std::string seen =
+            peer ? " peer " + peer->GetGameObject().Name() + " count " + std::to_string(peer->count) : "";
         moments.push_back("Awake " + GetGameObject().Name() + seen);
     }
     void OnEnable() override { moments.push_back("OnEnable " + GetGameObject().Name()); }
