@@ -1,6 +1,7 @@
 #include "Platform/Engine/GameObject.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "Platform/Engine/Application.h"
@@ -10,6 +11,25 @@
 
 namespace Engine {
 
+namespace {
+// Moments may add or destroy components and children, so a pass walks a copy of the list. Most
+// lists are short enough to copy without a heap allocation, which keeps activation cheap.
+template <class T, class Visit>
+void ForEachOfCopy(const std::vector<std::shared_ptr<T>>& list, Visit&& visit) {
+    constexpr std::size_t kInline = 8;
+    if (list.empty()) return;
+    if (list.size() > kInline) {
+        const auto copy = list;
+        for (const auto& item : copy) visit(*item);
+        return;
+    }
+    std::array<std::shared_ptr<T>, kInline> copy;
+    const std::size_t count = list.size();
+    std::copy(list.begin(), list.end(), copy.begin());
+    for (std::size_t i = 0; i < count; ++i) visit(*copy[i]);
+}
+}  // namespace
+
 bool Moments::RunsMoments(const Component& component) {
     return Application::IsPlaying() || component.GetClass().runsInEditMode;
 }
@@ -17,7 +37,7 @@ bool Moments::RunsMoments(const Component& component) {
 void Moments::Sync(Component& c) {
     if (c.IsDestroyed() || !c.gameObject_) return;
     const bool runs = RunsMoments(c);
-    if (runs && c.gameObject_->ActiveInHierarchy() && !c.awoken_) {
+    if (runs && !c.awoken_ && c.gameObject_->ActiveInHierarchy()) {
         c.awoken_ = true;
         Call(c, [](Component& x) { x.Awake(); });
     }
@@ -86,10 +106,8 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshActivation() {
     auto self = SharedFromThis();
-    const auto components = components_;
-    for (const auto& component : components) Moments::Sync(*component);
-    const auto children = transform_.children_;
-    for (const auto& child : children) child->RefreshActivation();
+    ForEachOfCopy(components_, [](Component& component) { Moments::Sync(component); });
+    ForEachOfCopy(transform_.children_, [](GameObject& child) { child.RefreshActivation(); });
 }
 
 void GameObject::MoveToScene(Scene* scene) {

@@ -16,7 +16,8 @@ void OrthographicWidth::Awake() {
     }
     if (!targetCameras) throw Engine::NullReferenceError("OrthographicWidth has no camera list");
     for (const auto& camera : *targetCameras) {
-        if (Engine::IsNull(camera)) throw Engine::NullReferenceError("OrthographicWidth has a missing camera");
+        if (Engine::IsNull(camera))
+            throw Engine::NullReferenceError("OrthographicWidth has a missing camera");
         camera->SetOrthographicSize(size);
     }
 }

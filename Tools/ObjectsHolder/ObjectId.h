@@ -16,7 +16,9 @@ public:
     static void DescribeClass(Engine::ClassBuilder<ObjectId>& b) {
         b.Field("objectId", &ObjectId::objectId, Engine::Access::Private, Engine::kSerializeField);
         b.Field("whenActive", &ObjectId::whenActive, Engine::Access::Private, Engine::kSerializeField)
-            .Tooltip("When this object will be registered in ObjectsHolder. Only when becomes active or just after creation.");
+            .Tooltip(
+                "When this object will be registered in ObjectsHolder. Only when becomes active or just "
+                "after creation.");
     }
 
     const std::string& Id() const { return objectId; }

@@ -12,7 +12,9 @@ void SceneObjectPool::OnDestroy() {
     _freeObjects.clear();
 }
 
-std::shared_ptr<Engine::GameObject> SceneObjectPool::CreateObject() { return Engine::Object::Instantiate(objectTemplate); }
+std::shared_ptr<Engine::GameObject> SceneObjectPool::CreateObject() {
+    return Engine::Object::Instantiate(objectTemplate);
+}
 
 std::shared_ptr<Engine::GameObject> SceneObjectPool::GetObject() {
     if (_isDestroyed) return nullptr;
@@ -25,15 +27,18 @@ std::shared_ptr<Engine::GameObject> SceneObjectPool::GetObject() {
 
 void SceneObjectPool::ReleaseObject(const std::shared_ptr<Engine::GameObject>& object) {
     if (_isDestroyed) return;
-    if (Engine::IsNull(object)) throw Engine::NullReferenceError("SceneObjectPool cannot release a missing object");
+    if (Engine::IsNull(object))
+        throw Engine::NullReferenceError("SceneObjectPool cannot release a missing object");
     object->SetActive(false);
     _freeObjects.push_back(object);
     Engine::Transform& poolTransform = GetTransform();
-    if (object->GetTransform().Parent() != &poolTransform) object->GetTransform().SetParent(&poolTransform, true);
+    if (object->GetTransform().Parent() != &poolTransform)
+        object->GetTransform().SetParent(&poolTransform, true);
 }
 
 void SceneObjectPool::ReleaseObject(const std::shared_ptr<IReusableObject>& component) {
-    if (!component) throw Engine::NullReferenceError("SceneObjectPool cannot release through a missing component");
+    if (!component)
+        throw Engine::NullReferenceError("SceneObjectPool cannot release through a missing component");
     component->ReleaseForReuse();
     ReleaseObject(component->sceneObject());
 }

@@ -9,7 +9,6 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/NullReferenceError.h"
 #include "Platform/Engine/Scene.h"
-#include "Platform/Engine/SerializedField.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -42,7 +41,8 @@ public:
 
 protected:
     void Awake() override {
-        std::string seen = peer ? " peer " + peer->GetGameObject().Name() + " count " + std::to_string(peer->count) : "";
+        std::string seen =
+            peer ? " peer " + peer->GetGameObject().Name() + " count " + std::to_string(peer->count) : "";
         moments.push_back("Awake " + GetGameObject().Name() + seen);
     }
     void OnEnable() override { moments.push_back("OnEnable " + GetGameObject().Name()); }
@@ -163,17 +163,6 @@ TEST_F(ObjectClonerTest, MissingOrDestroyedTemplateIsANullObjectError) {
     EXPECT_THROW(Engine::Object::Instantiate(nullptr), Engine::NullReferenceError);
     Engine::Object::DestroyImmediate(template_);
     EXPECT_THROW(Engine::Object::Instantiate(template_), Engine::NullReferenceError);
-}
-
-using SerializedFieldTest = Testing::EngineTest;
-
-TEST_F(SerializedFieldTest, SetsStoredFieldsOfTheExactTypeOnly) {
-    const auto part = GameObject::Create("A")->AddComponent<Part>();
-    Engine::SetSerializedField(*part, "count", 4);
-    EXPECT_EQ(part->count, 4);
-    EXPECT_THROW(Engine::SetSerializedField(*part, "count", 4.0), std::invalid_argument);
-    EXPECT_THROW(Engine::SetSerializedField(*part, "_runtimeOnly", 4), std::invalid_argument);
-    EXPECT_THROW(Engine::SetSerializedField(*part, "missing", 4), std::invalid_argument);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ struct SizeCase {
 
 void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
 
-class OrthographicWidthSizeTest : public OrthographicWidthTest, public ::testing::WithParamInterface<SizeCase> {};
+class OrthographicWidthSizeTest : public OrthographicWidthTest,
+                                  public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(OrthographicWidthSizeTest, FitsTheWidthWithinTheBoundsInForce) {
     const SizeCase& c = GetParam();

@@ -1,0 +1,106 @@
+// The object registry at 10,000 ids, against a plain map filled with the same ids.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/SerializedField.h"
+#include "Tools/ObjectsHolder/ObjectId.h"
+#include "Tools/ObjectsHolder/ObjectsHolder.h"
+
+namespace {
+
+using Zelvo::Tools::ObjectsHolder::ObjectId;
+using Zelvo::Tools::ObjectsHolder::ObjectsHolder;
+
+constexpr int kIds = 10'000;
+
+struct Subscriber {
+    int calls = 0;
+    void OnObject(const std::shared_ptr<ObjectId>&) { ++calls; }
+};
+
+// Components that were never created by the engine (their objects stay inactive), so that only
+// the benchmark registers them.
+struct RegistryScene {
+    RegistryScene() {
+        for (int i = 0; i < kIds; ++i) {
+            ids.push_back("enemy-" + std::to_string(i));
+            const auto object = Engine::GameObject::Create(ids.back());
+            object->SetActive(false);
+            components.push_back(object->AddComponent<ObjectId>());
+            Engine::SetSerializedField(*components.back(), "objectId", ids.back());
+        }
+    }
+
+    static RegistryScene& Get() {
+        static auto* scene = new RegistryScene();
+        return *scene;
+    }
+
+    std::vector<std::string> ids;
+    std::vector<std::shared_ptr<ObjectId>> components;
+};
+
+void Baseline_MapInsert(benchmark::State& state) {
+    const auto& scene = RegistryScene::Get();
+    std::unordered_map<std::string, std::shared_ptr<ObjectId>> map;
+    for (auto _ : state) {
+        for (int i = 0; i < kIds; ++i) map.emplace(scene.ids[i], scene.components[i]);
+        state.PauseTiming();
+        map.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kIds);
+}
+BENCHMARK(Baseline_MapInsert);
+
+void ObjectsHolder_RegisterObject(benchmark::State& state) {
+    const auto& scene = RegistryScene::Get();
+    for (auto _ : state) {
+        for (const auto& component : scene.components) ObjectsHolder::RegisterObject(component);
+        state.PauseTiming();
+        for (const auto& component : scene.components) ObjectsHolder::UnregisterObject(component);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kIds);
+}
+BENCHMARK(ObjectsHolder_RegisterObject);
+
+// Every registration calls the id's subscriber.
+void ObjectsHolder_RegisterObjectWithSubscriber(benchmark::State& state) {
+    const auto& scene = RegistryScene::Get();
+    Subscriber subscriber;
+    const auto callback = Engine::Bind<&Subscriber::OnObject>(&subscriber);
+    for (const auto& id : scene.ids) ObjectsHolder::SubscribeForObject(id, callback);
+    for (auto _ : state) {
+        for (const auto& component : scene.components) ObjectsHolder::RegisterObject(component);
+        state.PauseTiming();
+        for (const auto& component : scene.components) ObjectsHolder::UnregisterObject(component);
+        state.ResumeTiming();
+    }
+    for (const auto& id : scene.ids) ObjectsHolder::UnsubscribeForObject(id, callback);
+    benchmark::DoNotOptimize(subscriber.calls);
+    state.SetItemsProcessed(state.iterations() * kIds);
+}
+BENCHMARK(ObjectsHolder_RegisterObjectWithSubscriber);
+
+void ObjectsHolder_SubscribeForObject(benchmark::State& state) {
+    const auto& scene = RegistryScene::Get();
+    Subscriber subscriber;
+    const auto callback = Engine::Bind<&Subscriber::OnObject>(&subscriber);
+    for (auto _ : state) {
+        for (const auto& id : scene.ids) ObjectsHolder::SubscribeForObject(id, callback);
+        state.PauseTiming();
+        for (const auto& id : scene.ids) ObjectsHolder::UnsubscribeForObject(id, callback);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kIds);
+}
+BENCHMARK(ObjectsHolder_SubscribeForObject);
+
+}  // namespace
