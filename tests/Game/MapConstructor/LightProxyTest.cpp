@@ -42,7 +42,7 @@ protected:
     Vector3 ProxyPosition() const { return proxy_->GetTransform().Position(); }
 };
 
-struct VolumeSpec {
+struct VolumeSetup {
     Color color;
     float intensity;
     float distance;  // along x from the proxy
@@ -53,7 +53,7 @@ struct VolumeSpec {
 
 struct BlendCase {
     const char* name;
-    std::vector<VolumeSpec> volumes;
+    std::vector<VolumeSetup> volumes;
     int maxVolumes;
     float fade;
     Color expected;
@@ -65,7 +65,7 @@ class LightProxyBlendTest : public LightProxyTest, public ::testing::WithParamIn
 TEST_P(LightProxyBlendTest, WritesTheBlendedColourIntoTheMaterial) {
     const BlendCase& blend = GetParam();
     MakeSettledScene(blend.maxVolumes, blend.fade);
-    for (const VolumeSpec& v : blend.volumes) {
+    for (const VolumeSetup& v : blend.volumes) {
         const Vector3 at = kServedAt + Vector3{v.distance, 0, 0};
         if (v.type == LightType::Point) {
             MakePointVolume(at, v.color, v.intensity, v.range);
