@@ -1,6 +1,6 @@
 // Light proxies on the physics step. Prints, after the runs, the cost ratio of a step with 2,000
 // moving proxies to one with 1,000 (limit 2.5), and the cost of one recompute over three volumes as
-// the difference between a step that serves a request and one that does not.
+// the difference between steps that serve requests and steps that do not.
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -104,24 +104,34 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-// One proxy standing in three volumes; with `state.range(0)` set, every step serves a request.
-void BM_ProxyStep(benchmark::State& state) {
+constexpr int kClusters = 1000;
+
+// Proxies each standing in three volumes of their own, far apart; with `state.range(0)` set, every
+// step serves a request on each, so the difference to the idle run is kClusters recomputes.
+void BM_ProxySteps(benchmark::State& state) {
     Clock clock;
     const bool request = state.range(0) != 0;
+    auto material = std::make_shared<Engine::Material>();
+    std::vector<std::shared_ptr<LightProxy>> proxies;
     std::shared_ptr<GameObject> parent;
-    auto proxy = MakeServedObject({10, 0, 0}, std::make_shared<Engine::Material>(), &parent);
-    MakeVolume({11, 0, 0}, 5);
-    MakeVolume({10, 2, 0}, 6);
-    MakeVolume({10, 0, -1.5f}, 4);
+    for (int i = 0; i < kClusters; ++i) {
+        const float x = 20.0f * static_cast<float>(i) + 10;
+        proxies.push_back(MakeServedObject({x, 0, 0}, material, &parent));
+        MakeVolume({x + 1, 0, 0}, 5);
+        MakeVolume({x, 2, 0}, 6);
+        MakeVolume({x, 0, -1.5f}, 4);
+    }
     for (int warm = 0; warm < 5; ++warm) clock.Frame();
     for (auto _ : state) {
-        if (request) proxy->Refresh();
+        if (request) {
+            for (const auto& proxy : proxies) proxy->Refresh();
+        }
         clock.Frame();
     }
     Engine::SceneManager::LoadScene("empty");
     clock.Frame();
 }
-BENCHMARK(BM_ProxyStep)->ArgName("request")->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_ProxySteps)->ArgName("request")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Remembers the time per iteration of every run, by name, for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
@@ -155,11 +165,12 @@ int main(int argc, char** argv) {
         std::printf("physics step, 2000 / 1000 moving proxies among 1000 volumes: %.2f (limit 2.50)\n", ratio);
         if (ratio > 2.5) status = 1;
     }
-    const auto idle = s.find("BM_ProxyStep/request:0");
-    const auto served = s.find("BM_ProxyStep/request:1");
+    const auto idle = s.find("BM_ProxySteps/request:0");
+    const auto served = s.find("BM_ProxySteps/request:1");
     if (idle != s.end() && served != s.end()) {
-        std::printf("one recompute over 3 volumes: %.0f ns (step serving a request %.0f ns, idle step %.0f ns)\n",
-                    (served->second - idle->second) * 1e9, served->second * 1e9, idle->second * 1e9);
+        std::printf("one recompute over 3 volumes: %.0f ns (step of %d proxies serving requests %.0f us, idle %.0f us)\n",
+                    (served->second - idle->second) / kClusters * 1e9, kClusters, served->second * 1e6,
+                    idle->second * 1e6);
     }
     return status;
 }
