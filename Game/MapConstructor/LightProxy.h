@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Material.h"
+#include "Platform/Engine/MeshRenderer.h"
+#include "Platform/Engine/Rigidbody.h"
+#include "Platform/Engine/SkinnedMeshRenderer.h"
+#include "Platform/Engine/SphereCollider.h"
+
+class LightVolume;
+
+// A tiny trigger that follows the object it serves (its parent at start), collects the light volumes
+// it stands in and writes their blended colour into the object's material as "_ProxyColor".
+class LightProxy : public Engine::ScriptComponent {
+    ZELVO_CLASS(LightProxy, Engine::ScriptComponent, "")
+
+public:
+    static void DescribeClass(Engine::ClassBuilder<LightProxy>& b);
+
+    // Asks for a recompute at the next physics step.
+    void Refresh() { _refreshRequest = true; }
+    void AddVolume(const std::shared_ptr<LightVolume>& volume);
+    void RemoveVolume(const std::shared_ptr<LightVolume>& volume);
+
+protected:
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDrawGizmosSelected() override;
+
+private:
+    static constexpr int kLightLayer = 30;
+    static constexpr float kTriggerRadius = 0.01f;
+
+    void RefreshProxy();
+    void WatchMaterial(Engine::Renderer& renderer);
+
+    int _maxVolumes = 3;
+    float _fade = 0.65f;
+    Engine::Vector3 _lastPosition{};
+    std::shared_ptr<Engine::Material> _lastMaterial;
+    std::vector<std::shared_ptr<LightVolume>> _lightVolume;
+    std::shared_ptr<Engine::SphereCollider> _collider;
+    std::shared_ptr<Engine::Rigidbody> _rigidbody;
+    Engine::Color _proxyColor{};
+    std::shared_ptr<Engine::GameObject> _parent;  // the node's object: the node lives inside it
+    std::shared_ptr<Engine::MeshRenderer> _meshRenderer;
+    std::shared_ptr<Engine::SkinnedMeshRenderer> _skinnedMeshRenderer;
+    Engine::Vector3 _offset{};
+    float _refreshDistance = 0.1f;
+    bool _refreshRequest = false;
+};

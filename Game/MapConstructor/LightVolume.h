@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Light.h"
+#include "Platform/Engine/SphereCollider.h"
+
+// The reach of a point light as a trigger: proxies that stand in it take its colour.
+class LightVolume : public Engine::ScriptComponent {
+    ZELVO_CLASS(LightVolume, Engine::ScriptComponent, "")
+
+public:
+    static void DescribeClass(Engine::ClassBuilder<LightVolume>& b) {
+        using Engine::Access;
+        b.Require<Engine::Light, Engine::SphereCollider>();
+        b.Field("_color", &LightVolume::_color, Access::Private, Engine::kSerializeField);
+        b.Field("_intensity", &LightVolume::_intensity, Access::Private, Engine::kSerializeField);
+        b.Field("_range", &LightVolume::_range, Access::Private, Engine::kSerializeField);
+        b.Field("_collider", &LightVolume::_collider, Access::Private,
+                Engine::kSerializeField | Engine::kHideInInspector);
+        b.Field("_light", &LightVolume::_light, Access::Private, Engine::kSerializeField | Engine::kHideInInspector);
+    }
+
+    Engine::Color Color() const { return _color; }
+    float Intensity() const { return _intensity; }
+    float Range() const { return _range; }
+
+protected:
+    void Start() override;
+    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
+
+private:
+    static constexpr int kLightLayer = 30;
+
+    Engine::Color _color{};
+    float _intensity = 0;
+    float _range = 0;
+    std::shared_ptr<Engine::SphereCollider> _collider;
+    std::shared_ptr<Engine::Light> _light;
+};

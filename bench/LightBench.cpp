@@ -1,0 +1,176 @@
+// Light proxies on the physics step. Prints, after the runs, the cost ratio of a step with 2,000
+// moving proxies to one with 1,000 (limit 2.5), and the cost of one recompute over three volumes as
+// the difference between steps that serve requests and steps that do not.
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "Game/MapConstructor/LightProxy.h"
+#include "Game/MapConstructor/LightVolume.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Light.h"
+#include "Platform/Engine/MeshRenderer.h"
+#include "Platform/Engine/Physics.h"
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Scene.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector3;
+
+constexpr double kStep = 0.02;
+constexpr float kWidth = 400;
+constexpr float kDepth = 250;
+
+class Clock {
+public:
+    Clock() : clock_(std::make_shared<Engine::ManualClock>(0)) { Engine::Runtime::Get().SetClock(clock_); }
+    // One frame holding one fixed step.
+    void Frame() {
+        clock_->Advance(kStep);
+        Engine::Runtime::Get().RunFrame();
+    }
+
+private:
+    std::shared_ptr<Engine::ManualClock> clock_;
+};
+
+void MakeVolume(Vector3 position, float range) {
+    auto object = GameObject::Create("Volume");
+    object->GetTransform().SetPosition(position);
+    object->AddComponent<LightVolume>();
+    auto light = object->GetComponent<Engine::Light>();
+    light->SetColor({1, 0.8f, 0.6f, 1});
+    light->SetRange(range);
+}
+
+std::shared_ptr<LightProxy> MakeServedObject(Vector3 position, const std::shared_ptr<Engine::Material>& material,
+                                             std::shared_ptr<GameObject>* parent) {
+    *parent = GameObject::Create("Served");
+    (*parent)->GetTransform().SetPosition(position);
+    (*parent)->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
+    auto proxy = GameObject::Create("Proxy");
+    proxy->GetTransform().SetParent(&(*parent)->GetTransform(), false);
+    return proxy->AddComponent<LightProxy>();
+}
+
+// 1,000 volumes on a 40 x 25 grid whose reaches overlap their neighbours', and proxies that wander
+// over the grid, each farther than the refresh distance every step.
+void BM_PhysicsStep(benchmark::State& state) {
+    Clock clock;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(0, kWidth);
+    std::uniform_real_distribution<float> along(0, kDepth);
+    std::uniform_real_distribution<float> speed(-0.3f, 0.3f);
+    for (int x = 0; x < 40; ++x) {
+        for (int z = 0; z < 25; ++z) MakeVolume({x * 10.0f + 5, 0, z * 10.0f + 5}, 6);
+    }
+    auto material = std::make_shared<Engine::Material>();
+    std::vector<std::shared_ptr<GameObject>> parents(static_cast<std::size_t>(state.range(0)));
+    std::vector<Vector3> velocities;
+    for (auto& parent : parents) {
+        MakeServedObject({across(random), 0, along(random)}, material, &parent);
+        Vector3 v{speed(random), 0, speed(random)};
+        v = v * (0.2f / std::max(v.Magnitude(), 1e-3f));
+        velocities.push_back(v);
+    }
+    auto move = [&] {
+        for (std::size_t i = 0; i < parents.size(); ++i) {
+            Engine::Transform& t = parents[i]->GetTransform();
+            Vector3 p = t.Position() + velocities[i];
+            if (p.x < 0 || p.x > kWidth) velocities[i].x = -velocities[i].x;
+            if (p.z < 0 || p.z > kDepth) velocities[i].z = -velocities[i].z;
+            t.SetPosition(p);
+        }
+    };
+    for (int warm = 0; warm < 5; ++warm) {
+        move();
+        clock.Frame();
+    }
+    for (auto _ : state) {
+        move();
+        clock.Frame();
+    }
+    state.counters["colliders"] = static_cast<double>(Engine::Runtime::Get().Physics().ColliderCount());
+    Engine::SceneManager::LoadScene("empty");
+    clock.Frame();
+}
+BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+constexpr int kClusters = 1000;
+
+// Proxies each standing in three volumes of their own, far apart; with `state.range(0)` set, every
+// step serves a request on each, so the difference to the idle run is kClusters recomputes.
+void BM_ProxySteps(benchmark::State& state) {
+    Clock clock;
+    const bool request = state.range(0) != 0;
+    auto material = std::make_shared<Engine::Material>();
+    std::vector<std::shared_ptr<LightProxy>> proxies;
+    std::shared_ptr<GameObject> parent;
+    for (int i = 0; i < kClusters; ++i) {
+        const float x = 20.0f * static_cast<float>(i) + 10;
+        proxies.push_back(MakeServedObject({x, 0, 0}, material, &parent));
+        MakeVolume({x + 1, 0, 0}, 5);
+        MakeVolume({x, 2, 0}, 6);
+        MakeVolume({x, 0, -1.5f}, 4);
+    }
+    for (int warm = 0; warm < 5; ++warm) clock.Frame();
+    for (auto _ : state) {
+        if (request) {
+            for (const auto& proxy : proxies) proxy->Refresh();
+        }
+        clock.Frame();
+    }
+    Engine::SceneManager::LoadScene("empty");
+    clock.Frame();
+}
+BENCHMARK(BM_ProxySteps)->ArgName("request")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Remembers the time per iteration of every run, by name, for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    int status = 0;
+    const auto& s = reporter.seconds;
+    const auto small = s.find("BM_PhysicsStep/1000");
+    const auto large = s.find("BM_PhysicsStep/2000");
+    if (small != s.end() && large != s.end()) {
+        const double ratio = large->second / small->second;
+        std::printf("physics step, 2000 / 1000 moving proxies among 1000 volumes: %.2f (limit 2.50)\n", ratio);
+        if (ratio > 2.5) status = 1;
+    }
+    const auto idle = s.find("BM_ProxySteps/request:0");
+    const auto served = s.find("BM_ProxySteps/request:1");
+    if (idle != s.end() && served != s.end()) {
+        std::printf("one recompute over 3 volumes: %.0f ns (step of %d proxies serving requests %.0f us, idle %.0f us)\n",
+                    (served->second - idle->second) / kClusters * 1e9, kClusters, served->second * 1e6,
+                    idle->second * 1e6);
+    }
+    return status;
+}

@@ -1,0 +1,125 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/NullReferenceException.h"
+#include "Scripts/Utility/NavMeshVolumeCollider.h"
+#include "tests/Support/EngineTest.h"
+
+namespace {
+
+using Engine::Vector3;
+
+struct Box {
+    Vector3 center;
+    Vector3 size;
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
+const Box kColliderBox{{0, 1, 0}, {2, 2, 4}};
+const Box kVolumeBox{{3, 0, -1}, {5, 6, 7}};
+
+class NavMeshVolumeColliderTest : public Testing::EngineTest {
+protected:
+    // An object made in the editor, so that validation fills the references.
+    void MakeInEditor() {
+        Engine::Application::SetIsEditor(true);
+        Engine::Application::SetIsPlaying(false);
+        Make();
+    }
+    void Make() {
+        object_ = Engine::GameObject::Create("Walkway");
+        pair_ = object_->AddComponent<NavMeshVolumeCollider>();
+        collider_ = object_->GetComponent<Engine::BoxCollider>();
+        volume_ = object_->GetComponent<Engine::NavMeshModifierVolume>();
+        SetCollider(kColliderBox);
+        SetVolume(kVolumeBox);
+    }
+    void SetCollider(Box box) {
+        collider_->SetCenter(box.center);
+        collider_->SetSize(box.size);
+    }
+    void SetVolume(Box box) {
+        volume_->SetCenter(box.center);
+        volume_->SetSize(box.size);
+    }
+    Box ColliderBox() const { return {collider_->Center(), collider_->Size()}; }
+    Box VolumeBox() const { return {volume_->Center(), volume_->Size()}; }
+
+    std::shared_ptr<Engine::GameObject> object_;
+    std::shared_ptr<NavMeshVolumeCollider> pair_;
+    std::shared_ptr<Engine::BoxCollider> collider_;
+    std::shared_ptr<Engine::NavMeshModifierVolume> volume_;
+};
+
+TEST_F(NavMeshVolumeColliderTest, AlignVolumeToColliderCopiesTheColliderBoxOnly) {
+    MakeInEditor();
+    pair_->AlignVolumeToCollider();
+    EXPECT_EQ(VolumeBox(), kColliderBox);
+    EXPECT_EQ(ColliderBox(), kColliderBox);
+
+    SetCollider({{9, 9, 9}, {1, 1, 1}});
+    EXPECT_EQ(VolumeBox(), kColliderBox);
+}
+
+TEST_F(NavMeshVolumeColliderTest, AlignColliderToVolumeCopiesTheVolumeBoxOnly) {
+    MakeInEditor();
+    pair_->AlignColliderToVolume();
+    EXPECT_EQ(ColliderBox(), kVolumeBox);
+    EXPECT_EQ(VolumeBox(), kVolumeBox);
+
+    SetVolume({{9, 9, 9}, {1, 1, 1}});
+    EXPECT_EQ(ColliderBox(), kVolumeBox);
+}
+
+TEST_F(NavMeshVolumeColliderTest, ValidationLooksTheReferencesUpAgain) {
+    MakeInEditor();
+    Engine::Object::DestroyImmediate(collider_);
+    collider_ = object_->AddComponent<Engine::BoxCollider>();
+    SetCollider({{1, 2, 3}, {4, 5, 6}});
+    Engine::Editor::Validate(*pair_);
+    pair_->AlignVolumeToCollider();
+    EXPECT_EQ(VolumeBox(), (Box{{1, 2, 3}, {4, 5, 6}}));
+}
+
+enum class Missing { NeverValidated, ColliderDestroyed, VolumeDestroyed };
+const char* const kMissingNames[] = {"NeverValidated", "ColliderDestroyed", "VolumeDestroyed"};
+void PrintTo(Missing missing, std::ostream* os) { *os << kMissingNames[static_cast<int>(missing)]; }
+
+class NavMeshVolumeColliderFailureTest : public NavMeshVolumeColliderTest,
+                                         public ::testing::WithParamInterface<std::tuple<Missing, bool>> {};
+
+TEST_P(NavMeshVolumeColliderFailureTest, CommandWithAnEmptyReferenceThrowsBeforeChangingAnything) {
+    const auto [missing, volumeToCollider] = GetParam();
+    if (missing == Missing::NeverValidated) {
+        Make();  // in play: no editor validation ran
+    } else {
+        MakeInEditor();
+        Engine::Object::DestroyImmediate(missing == Missing::ColliderDestroyed
+                                             ? std::static_pointer_cast<Engine::Object>(collider_)
+                                             : std::static_pointer_cast<Engine::Object>(volume_));
+    }
+    if (volumeToCollider) {
+        EXPECT_THROW(pair_->AlignVolumeToCollider(), Engine::NullReferenceException);
+    } else {
+        EXPECT_THROW(pair_->AlignColliderToVolume(), Engine::NullReferenceException);
+    }
+    EXPECT_EQ(ColliderBox(), kColliderBox);
+    EXPECT_EQ(VolumeBox(), kVolumeBox);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Missing, bool>>& info) {
+    const auto [missing, volumeToCollider] = info.param;
+    return std::string(kMissingNames[static_cast<int>(missing)]) +
+           (volumeToCollider ? "_AlignVolumeToCollider" : "_AlignColliderToVolume");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NavMeshVolumeColliderFailureTest,
+                         ::testing::Combine(::testing::Values(Missing::NeverValidated, Missing::ColliderDestroyed,
+                                                              Missing::VolumeDestroyed),
+                                            ::testing::Bool()),
+                         CaseName);
+
+}  // namespace
