@@ -14,7 +14,6 @@ class WebRequestAsyncOperation {
 public:
     explicit WebRequestAsyncOperation(std::shared_ptr<WebRequest> request) : request_(std::move(request)) {}
 
-    WebRequest& Request() const { return *request_; }
     bool IsDone() const { return request_->IsDone(); }
 
     bool await_ready() const noexcept { return request_->IsDone(); }

@@ -119,7 +119,8 @@ void WebTransferWorker::Run() {
     auto* multi = static_cast<CURLM*>(multi_);
     std::vector<std::shared_ptr<WebTransfer>> running;
     auto take = [&](WebTransfer& transfer) {
-        auto it = std::find_if(running.begin(), running.end(), [&](const auto& r) { return r.get() == &transfer; });
+        auto it = std::find_if(running.begin(), running.end(),
+                               [&](const auto& candidate) { return candidate.get() == &transfer; });
         auto taken = std::move(*it);
         running.erase(it);
         Detach(*taken);

@@ -17,10 +17,12 @@ class GeoIP {
     ZELVO_STATIC_CLASS(GeoIP, "Zelvo::Tools::Internet")
 
 public:
-    using CountryCodeGotDelegate = Engine::Delegate<void(const std::string& countryCode, const std::string& regionCode)>;
+    using CountryCodeGotDelegate =
+        Engine::Delegate<void(const std::string& countryCode, const std::string& regionCode)>;
 
-    // geoPlugin's TLS address; it answers a GET with a JSON object for the address the request comes
-    // from. The application setting named by GeoPluginUrlSetting replaces it.
+    // geoPlugin's TLS host: it answers a GET with a JSON object for the address the request comes
+    // from. Its free tier is served over plain HTTP only, so a deployment points the application
+    // setting named by GeoPluginUrlSetting at the address that its plan or its own proxy provides.
     static constexpr std::string_view GeoPluginUrl = "https://ssl.geoplugin.net/json.gp";
     static constexpr std::string_view GeoPluginUrlSetting = "GeoPluginUrl";
 

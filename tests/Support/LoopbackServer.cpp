@@ -25,8 +25,13 @@ LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server, std::str
     server_->set_keep_alive_max_count(1);
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("cannot bind a loopback port");
-    // The socket already listens, so requests wait in its backlog until the loop accepts them.
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop before the loop has started would be lost, and the loop would then run for ever.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server_->is_running()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the loopback server did not start");
+        std::this_thread::yield();
+    }
 }
 
 LoopbackServer::~LoopbackServer() {
