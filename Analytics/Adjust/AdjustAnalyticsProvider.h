@@ -19,7 +19,7 @@ namespace Zelvo::Analytics::Adjust {
 // token for them, and carry their data as callback parameters; the install attribution becomes three
 // important user properties, a once-per-installation "Attribution" event for every provider and a
 // raise of AttributionGotEvent.
-class AdjustAnalyticsProvider final : public AnalyticsProvider<AdjustAnalyticsConfig> {
+class AdjustAnalyticsProvider : public AnalyticsProvider<AdjustAnalyticsConfig> {
     ZELVO_CLASS(AdjustAnalyticsProvider, AnalyticsProvider<AdjustAnalyticsConfig>, "Zelvo::Analytics::Adjust")
 
 public:
