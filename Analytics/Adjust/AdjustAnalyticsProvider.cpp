@@ -54,13 +54,14 @@ Engine::EventSink<AdjustAnalyticsProvider::AttributionGotSignature> AdjustAnalyt
 
 AdjustAnalyticsProvider::~AdjustAnalyticsProvider() {
     if (_attributionQuery) Tools::Routines::Routines::Stop(_attributionQuery);
+    if (Engine::IsAlive(_adjustObject)) Engine::Object::DestroyImmediate(_adjustObject);
 }
 
 void AdjustAnalyticsProvider::Activate() {
     for (const auto& entry : Config().eventTokens) _eventTokensByName[entry.eventName] = entry.token;
 
-    auto adjustObject = Engine::GameObject::Create("Adjust");
-    adjustObject->AddComponent<Sdk::Adjust>();
+    _adjustObject = Engine::GameObject::Create("Adjust");
+    _adjustObject->AddComponent<Sdk::Adjust>();
 
     Sdk::AdjustConfig config(Config().appToken,
                              Config().isTest ? Sdk::AdjustEnvironment::Sandbox : Sdk::AdjustEnvironment::Production);
