@@ -19,7 +19,8 @@ void AnalyticsController::Wire(AnalyticsProcessor& processor) {
     processor.EventTrackedEvent().Subscribe(Engine::Bind<&AnalyticsController::TrackEvent>(this));
     processor.PurchaseUnverifiedTrackedEvent().Subscribe(
         Engine::Bind<&AnalyticsController::TrackPurchaseUnverified>(this));
-    processor.PurchaseVerifiedTrackedEvent().Subscribe(Engine::Bind<&AnalyticsController::TrackPurchaseVerified>(this));
+    processor.PurchaseVerifiedTrackedEvent().Subscribe(
+        Engine::Bind<&AnalyticsController::TrackPurchaseVerified>(this));
     processor.Init(*_userProperties);
 }
 

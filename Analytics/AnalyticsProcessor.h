@@ -19,7 +19,8 @@ class AnalyticsProcessor : public Engine::Inspectable {
     ZELVO_ROOT_CLASS(AnalyticsProcessor, "Zelvo::Analytics")
 
 public:
-    using EventTrackedSignature = void(const std::string& name, const ParameterDictionary* properties, bool isImportant);
+    using EventTrackedSignature =
+        void(const std::string& name, const ParameterDictionary* properties, bool isImportant);
     using PurchaseTrackedSignature = void(const Store::Product& product);
     using EventTrackedDelegate = Engine::Delegate<EventTrackedSignature>;
     using PurchaseTrackedDelegate = Engine::Delegate<PurchaseTrackedSignature>;

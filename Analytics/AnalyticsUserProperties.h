@@ -51,7 +51,9 @@ public:
     void UnsetProperty(const std::string& name, bool isImportant);
 
 private:
-    ParameterDictionary& Selected(bool isImportant) { return isImportant ? importantProperties_ : commonProperties_; }
+    ParameterDictionary& Selected(bool isImportant) {
+        return isImportant ? importantProperties_ : commonProperties_;
+    }
     void WarnAbsent(const std::string& name);
 
     Engine::Event<PropertySetSignature> propertySet_;

@@ -84,7 +84,8 @@ bool SpecialText(double value, std::string& text) {
 template <class T, class... Precision>
 Digits ScientificDigits(T value, Precision... precision) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision...);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision...);
     return FromScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 

@@ -54,23 +54,26 @@ Engine::EventSink<AdjustAnalyticsProvider::AttributionGotSignature> AdjustAnalyt
 
 AdjustAnalyticsProvider::~AdjustAnalyticsProvider() {
     if (_attributionQuery) Tools::Routines::Routines::Stop(_attributionQuery);
+    if (Engine::IsAlive(_adjustObject)) Engine::Object::DestroyImmediate(_adjustObject);
 }
 
 void AdjustAnalyticsProvider::Activate() {
     for (const auto& entry : Config().eventTokens) _eventTokensByName[entry.eventName] = entry.token;
 
-    auto adjustObject = Engine::GameObject::Create("Adjust");
-    adjustObject->AddComponent<Sdk::Adjust>();
+    _adjustObject = Engine::GameObject::Create("Adjust");
+    _adjustObject->AddComponent<Sdk::Adjust>();
 
     Sdk::AdjustConfig config(Config().appToken,
                              Config().isTest ? Sdk::AdjustEnvironment::Sandbox : Sdk::AdjustEnvironment::Production);
     config.setLogLevel(Config().adjustLogLevel);
-    config.setAttributionChangedDelegate(Engine::Bind<&AdjustAnalyticsProvider::OnAttributionChanged>(this), "Adjust");
+    config.setAttributionChangedDelegate(Engine::Bind<&AdjustAnalyticsProvider::OnAttributionChanged>(this),
+                                         "Adjust");
     Sdk::Adjust::start(config);
 
     if (!Engine::Application::IsEditor()) {
-        _attributionQuery = Tools::Routines::Routines::WaitForSeconds(
-            static_cast<float>(Config().getAttributionDelay), Engine::Bind<&AdjustAnalyticsProvider::GetAttribution>(this));
+        _attributionQuery =
+            Tools::Routines::Routines::WaitForSeconds(static_cast<float>(Config().getAttributionDelay),
+                                                      Engine::Bind<&AdjustAnalyticsProvider::GetAttribution>(this));
     }
 }
 

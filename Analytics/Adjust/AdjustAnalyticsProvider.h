@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include "Platform/Adjust/AdjustAttribution.h"
 #include "Platform/Adjust/AdjustEvent.h"
 #include "Platform/Engine/Event.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/EventSink.h"
 #include "Platform/Engine/RoutineScheduler.h"
 
@@ -19,7 +21,7 @@ namespace Zelvo::Analytics::Adjust {
 // token for them, and carry their data as callback parameters; the install attribution becomes three
 // important user properties, a once-per-installation "Attribution" event for every provider and a
 // raise of AttributionGotEvent.
-class AdjustAnalyticsProvider final : public AnalyticsProvider<AdjustAnalyticsConfig> {
+class AdjustAnalyticsProvider : public AnalyticsProvider<AdjustAnalyticsConfig> {
     ZELVO_CLASS(AdjustAnalyticsProvider, AnalyticsProvider<AdjustAnalyticsConfig>, "Zelvo::Analytics::Adjust")
 
 public:
@@ -55,7 +57,9 @@ private:
 
     std::unordered_map<std::string, std::string> _eventTokensByName;
     std::optional<std::string> _userId;
-    // The delayed query, stopped if this provider goes before it runs.
+    // The client's scene object and the delayed query: both go with this provider, so that nothing
+    // calls back into it afterwards.
+    std::shared_ptr<Engine::GameObject> _adjustObject;
     Engine::RoutineHandle _attributionQuery;
 };
 

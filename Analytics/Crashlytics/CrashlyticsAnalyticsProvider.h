@@ -9,7 +9,7 @@ namespace Zelvo::Analytics::Crashlytics {
 
 // The adapter of the Crashlytics crash-report service: the user id becomes the reports' user
 // identifier and each user property a custom key. Events and purchases are dropped.
-class CrashlyticsAnalyticsProvider final : public AnalyticsProvider<CrashlyticsAnalyticsConfig> {
+class CrashlyticsAnalyticsProvider : public AnalyticsProvider<CrashlyticsAnalyticsConfig> {
     ZELVO_CLASS(CrashlyticsAnalyticsProvider, AnalyticsProvider<CrashlyticsAnalyticsConfig>,
                 "Zelvo::Analytics::Crashlytics")
 

@@ -57,7 +57,8 @@ void FirebaseAnalyticsProvider::TrackEvent(const std::string& name, const Parame
             case AnalyticsValueKind::Absent:
                 continue;  // the service has no parameter without a value
             case AnalyticsValueKind::Int32:
-                parameters.emplace_back(std::move(parameterName), static_cast<std::int64_t>(*value.Get<std::int32_t>()));
+                parameters.emplace_back(std::move(parameterName),
+                                        static_cast<std::int64_t>(*value.Get<std::int32_t>()));
                 break;
             case AnalyticsValueKind::Int64:
                 parameters.emplace_back(std::move(parameterName), *value.Get<std::int64_t>());

@@ -14,7 +14,7 @@ namespace Zelvo::Analytics::Firebase {
 // configuration says so, cuts names and texts to the service's lengths (in 16-bit units), sends each
 // parameter as an integer, floating value or text by the exact kind of its value, and adds the game
 // time to every event with parameters and to every purchase.
-class FirebaseAnalyticsProvider final : public AnalyticsProvider<FirebaseAnalyticsConfig> {
+class FirebaseAnalyticsProvider : public AnalyticsProvider<FirebaseAnalyticsConfig> {
     ZELVO_CLASS(FirebaseAnalyticsProvider, AnalyticsProvider<FirebaseAnalyticsConfig>, "Zelvo::Analytics::Firebase")
 
 public:

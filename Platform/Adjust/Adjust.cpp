@@ -83,7 +83,9 @@ void Adjust::trackEvent(const AdjustEvent& event) {
         call.arguments.push_back({"revenue", revenue->amount});
         call.arguments.push_back({"currency", revenue->currency});
     }
-    if (const auto& transactionId = event.TransactionId()) call.arguments.push_back({"transactionId", *transactionId});
+    if (const auto& transactionId = event.TransactionId()) {
+        call.arguments.push_back({"transactionId", *transactionId});
+    }
     Calls().Record(std::move(call));
 }
 

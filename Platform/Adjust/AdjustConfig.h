@@ -13,7 +13,15 @@ namespace Adjust {
 enum class AdjustEnvironment { Sandbox, Production };
 std::string_view AdjustEnvironmentName(AdjustEnvironment environment);
 
-enum class AdjustLogLevel : std::int32_t { Verbose = 1, Debug = 2, Info = 3, Warn = 4, Error = 5, Assert = 6, Suppress = 7 };
+enum class AdjustLogLevel : std::int32_t {
+    Verbose = 1,
+    Debug = 2,
+    Info = 3,
+    Warn = 4,
+    Error = 5,
+    Assert = 6,
+    Suppress = 7,
+};
 
 // The settings the client starts with. Named as the SDK names them.
 class AdjustConfig {

@@ -279,11 +279,13 @@ TEST_F(AdjustProviderTest, InsideTheEditorOnlyTheCallbackDeliversAttributions) {
     EXPECT_EQ(arrivals, Texts{"/Meta/callback"});
 }
 
-TEST_F(AdjustProviderTest, AProviderThatGoesTakesItsPendingQueryWithIt) {
+TEST_F(AdjustProviderTest, AProviderThatGoesTakesItsQueryAndItsCallbackWithIt) {
     CreateAfterInstall();
     controller.reset();
+    ::Adjust::Adjust::ReportAttribution({.network = "Meta"});
     Advance(20.0, 20);
     EXPECT_TRUE(Calls().empty());
+    EXPECT_TRUE(arrivals.empty());
 }
 
 TEST_F(AdjustProviderTest, AVerifiedPurchaseSetsTheNetRevenueAndTheTransaction) {

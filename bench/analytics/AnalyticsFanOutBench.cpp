@@ -1,0 +1,132 @@
+// One event with five parameters through AnalyticsController to the attribution, analytics event and
+// crash-report providers and their recording clients, against calling the same three providers
+// directly. Both report nanoseconds and heap allocations per event; the difference is what the
+// controller's fan-out (its log line and the pass over the list) costs.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "Analytics/Adjust/AdjustAnalyticsProvider.h"
+#include "Analytics/AnalyticsController.h"
+#include "Analytics/Crashlytics/CrashlyticsAnalyticsProvider.h"
+#include "Analytics/Firebase/FirebaseAnalyticsProvider.h"
+#include "Platform/Adjust/Adjust.h"
+#include "Platform/Crashlytics/Crashlytics.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Debug.h"
+#include "Platform/Firebase/FirebaseAnalytics.h"
+#include "bench/frame/AllocationCounter.h"
+
+namespace {
+
+using namespace Zelvo::Analytics;
+namespace AdjustAnalytics = Zelvo::Analytics::Adjust;
+namespace FirebaseAnalytics = Zelvo::Analytics::Firebase;
+namespace CrashlyticsAnalytics = Zelvo::Analytics::Crashlytics;
+
+// The log is kept, not written anywhere, so that the terminal's speed is not measured.
+class DiscardingSink final : public Engine::LogSink {
+public:
+    void Write(Engine::LogLevel, std::string_view) override {}
+};
+
+class Processor final : public AnalyticsProcessor {
+    ZELVO_CLASS(Processor, AnalyticsProcessor, "Bench")
+
+public:
+    void AppendPropertiesToInstallEvent(ParameterDictionary&) override {}
+
+protected:
+    void CollectAllUserProperties() override {}
+    void SubscribeForEvents() override {}
+};
+
+// Each remembers itself, so that the direct calls reach the very providers the controller holds.
+struct Attribution : AdjustAnalytics::AdjustAnalyticsProvider {
+    Attribution() { last = this; }
+    static inline Attribution* last = nullptr;
+};
+struct Events : FirebaseAnalytics::FirebaseAnalyticsProvider {
+    Events() { last = this; }
+    static inline Events* last = nullptr;
+};
+struct CrashReports : CrashlyticsAnalytics::CrashlyticsAnalyticsProvider {
+    CrashReports() { last = this; }
+    static inline CrashReports* last = nullptr;
+};
+
+// The game's start-up, once per process, with the three providers enabled.
+AnalyticsController& Controller() {
+    static AnalyticsController* controller = [] {
+        Engine::Debug::SetSink(std::make_shared<DiscardingSink>());
+        const auto data = std::filesystem::temp_directory_path() / "zelvo-analytics-bench";
+        std::filesystem::create_directories(data);
+        Engine::Application::SetDataPath(data.string());
+        Engine::Application::SetIsEditor(true);  // no delayed attribution query to schedule
+
+        auto* made = new AnalyticsController();
+        made->Init([] { return 3600; });
+        made->SetUserId("player-1");
+        made->CreateProcessor<Processor>();
+        made->SetStoreTaxInPercent(15);
+        auto adjust = std::make_shared<AdjustAnalytics::AdjustAnalyticsConfig>();
+        adjust->appToken = "app-token";
+        adjust->eventTokens = {{"PlayerLevelUp", "tok-level"}};
+        made->CreateProvider<Attribution>(adjust);
+        made->CreateProvider<Events>(std::make_shared<FirebaseAnalytics::FirebaseAnalyticsConfig>());
+        made->CreateProvider<CrashReports>(std::make_shared<CrashlyticsAnalytics::CrashlyticsAnalyticsConfig>());
+        return made;
+    }();
+    return *controller;
+}
+
+const ParameterDictionary& Parameters() {
+    static const ParameterDictionary parameters{{"PlayerLevel", 12},
+                                                {"Gold", std::int64_t{125000}},
+                                                {"Accuracy", 0.875},
+                                                {"Hero", "Captain Ardent"},
+                                                {"Boss", true}};
+    return parameters;
+}
+
+template <class Send>
+void Measure(benchmark::State& state, Send&& send) {
+    const std::string name = "PlayerLevelUp";
+    const ParameterDictionary& parameters = Parameters();
+    const auto before = Bench::Allocations();
+    std::int64_t sent = 0;
+    for (auto _ : state) {
+        send(name, parameters);
+        // The clients keep every call; both runs empty them at the same pace.
+        if (++sent % 1024 == 0) {
+            ::Adjust::Adjust::Calls().Clear();
+            ::Firebase::Analytics::FirebaseAnalytics::Calls().Clear();
+            ::Firebase::Crashlytics::Crashlytics::Calls().Clear();
+        }
+    }
+    state.counters["allocs/event"] =
+        static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations());
+}
+
+void DirectToTheThreeProviders(benchmark::State& state) {
+    Controller();
+    Measure(state, [](const std::string& name, const ParameterDictionary& parameters) {
+        Attribution::last->TrackEvent(name, &parameters, true);
+        Events::last->TrackEvent(name, &parameters, true);
+        CrashReports::last->TrackEvent(name, &parameters, true);
+    });
+}
+BENCHMARK(DirectToTheThreeProviders);
+
+void ThroughTheController(benchmark::State& state) {
+    AnalyticsController& controller = Controller();
+    Measure(state, [&](const std::string& name, const ParameterDictionary& parameters) {
+        controller.TrackEvent(name, &parameters, true);
+    });
+}
+BENCHMARK(ThroughTheController);
+
+}  // namespace
