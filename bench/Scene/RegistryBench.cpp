@@ -24,14 +24,17 @@ struct Subscriber {
     void OnObject(const std::shared_ptr<ObjectId>&) { ++calls; }
 };
 
-// Components that were never created by the engine (their objects stay inactive), so that only
-// the benchmark registers them.
+// Components that were never created by the engine (they sit under an inactive object), so that
+// only the benchmark registers them. One top-level object keeps the scene's own lists short for
+// the other benchmarks of the run.
 struct RegistryScene {
     RegistryScene() {
+        const auto holder = Engine::GameObject::Create("Registered");
+        holder->SetActive(false);
         for (int i = 0; i < kIds; ++i) {
             ids.push_back("enemy-" + std::to_string(i));
             const auto object = Engine::GameObject::Create(ids.back());
-            object->SetActive(false);
+            object->GetTransform().SetParent(&holder->GetTransform(), false);
             components.push_back(object->AddComponent<ObjectId>());
             Engine::SetSerializedField(*components.back(), "objectId", ids.back());
         }
