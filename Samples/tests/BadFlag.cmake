@@ -1,0 +1,12 @@
+# An unknown flag gets the usage message and exit code 2.
+execute_process(COMMAND ${SAMPLE} --no-such-flag RESULT_VARIABLE code ERROR_VARIABLE err OUTPUT_QUIET)
+if(NOT code EQUAL 2)
+  message(FATAL_ERROR "exit code ${code}, expected 2")
+endif()
+if(NOT err MATCHES "usage: ")
+  message(FATAL_ERROR "no usage message: ${err}")
+endif()
+execute_process(COMMAND ${SAMPLE} --seconds RESULT_VARIABLE code ERROR_QUIET OUTPUT_QUIET)
+if(NOT code EQUAL 2)
+  message(FATAL_ERROR "a flag without its value: exit code ${code}, expected 2")
+endif()
