@@ -53,6 +53,13 @@ public:
         }
     }
 
+    // Calls every callback held when the call began: adding or removing meanwhile changes nothing
+    // for this call.
+    void CallSnapshot(Args... args) const {
+        const std::vector<Callback> snapshot = callbacks_;
+        for (const Callback& callback : snapshot) callback(args...);
+    }
+
 private:
     std::vector<Callback> callbacks_;
 };

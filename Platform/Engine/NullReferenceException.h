@@ -2,15 +2,18 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "Platform/Engine/Object.h"
 
 namespace Engine {
 
-// Raised when code reaches through a reference that holds no object, or a destroyed one.
-class NullReferenceException : public std::runtime_error {
+// The engine's null-object error: code reached through a reference that holds no object, or a
+// destroyed one.
+class NullReferenceException : public std::logic_error {
 public:
-    NullReferenceException() : std::runtime_error("Object reference not set to an instance of an object") {}
+    NullReferenceException() : std::logic_error("Object reference not set to an instance of an object") {}
+    explicit NullReferenceException(const std::string& message) : std::logic_error(message) {}
 };
 
 // The object behind the reference; throws NullReferenceException when the engine's object test fails.

@@ -1,6 +1,6 @@
 #include "Platform/Engine/Object.h"
 
-#include "Platform/Engine/NullReferenceError.h"
+#include "Platform/Engine/NullReferenceException.h"
 #include "Platform/Engine/ObjectCloner.h"
 #include "Platform/Engine/Runtime.h"
 
@@ -19,7 +19,7 @@ void Object::DestroyImmediate(const std::shared_ptr<Object>& object) {
 }
 
 std::shared_ptr<GameObject> Object::Instantiate(const std::shared_ptr<GameObject>& original) {
-    if (!original) throw NullReferenceError("The object to instantiate is null");
+    if (!original) throw NullReferenceException("The object to instantiate is null");
     return ObjectCloner::Clone(*original);
 }
 

@@ -30,7 +30,7 @@ public:
     static void Destroy(const std::shared_ptr<Object>& object);
     static void DestroyImmediate(const std::shared_ptr<Object>& object);
     // A copy of the object with its children and components, at the top level of the active scene.
-    // Throws NullReferenceError for a missing or destroyed original.
+    // Throws NullReferenceException for a missing or destroyed original.
     static std::shared_ptr<GameObject> Instantiate(const std::shared_ptr<GameObject>& original);
 
 protected:

@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "Platform/Engine/NullReferenceError.h"
+#include "Platform/Engine/NullReferenceException.h"
 
 #include "Platform/Engine/GameObject.h"
 
 namespace Engine {
 
 std::shared_ptr<GameObject> ObjectCloner::Clone(const GameObject& original) {
-    if (original.IsDestroyed()) throw NullReferenceError("The object to instantiate has been destroyed");
+    if (original.IsDestroyed()) throw NullReferenceException("The object to instantiate has been destroyed");
     CheckClonable(original);
 
     ObjectRemap remap;

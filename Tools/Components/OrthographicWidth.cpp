@@ -1,6 +1,6 @@
 #include "Tools/Components/OrthographicWidth.h"
 
-#include "Platform/Engine/NullReferenceError.h"
+#include "Platform/Engine/NullReferenceException.h"
 #include "Platform/Engine/Screen.h"
 
 namespace Zelvo::Tools::Components {
@@ -14,10 +14,10 @@ void OrthographicWidth::Awake() {
     } else if (orthographicSizeMax > 0 && size > orthographicSizeMax) {
         size = orthographicSizeMax;
     }
-    if (!targetCameras) throw Engine::NullReferenceError("OrthographicWidth has no camera list");
+    if (!targetCameras) throw Engine::NullReferenceException("OrthographicWidth has no camera list");
     for (const auto& camera : *targetCameras) {
         if (Engine::IsNull(camera))
-            throw Engine::NullReferenceError("OrthographicWidth has a missing camera");
+            throw Engine::NullReferenceException("OrthographicWidth has a missing camera");
         camera->SetOrthographicSize(size);
     }
 }

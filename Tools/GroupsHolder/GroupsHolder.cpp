@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "Platform/Engine/NullReferenceError.h"
+#include "Platform/Engine/NullReferenceException.h"
 #include "Tools/GroupsHolder/GroupId.h"
 
 namespace Zelvo::Tools::GroupsHolder {
@@ -19,7 +19,7 @@ GroupMap& GroupIdsById() {
 }
 
 const std::shared_ptr<GroupId>& Checked(const std::shared_ptr<GroupId>& groupId) {
-    if (!groupId) throw Engine::NullReferenceError("GroupsHolder needs a GroupId component");
+    if (!groupId) throw Engine::NullReferenceException("GroupsHolder needs a GroupId component");
     return groupId;
 }
 

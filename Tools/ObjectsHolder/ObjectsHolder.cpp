@@ -2,20 +2,20 @@
 
 #include <unordered_map>
 
-#include "Platform/Engine/CallbackSet.h"
-#include "Platform/Engine/NullReferenceError.h"
+#include "Platform/Engine/CallbackRegistry.h"
+#include "Platform/Engine/NullReferenceException.h"
 #include "Tools/ObjectsHolder/ObjectId.h"
 
 namespace Zelvo::Tools::ObjectsHolder {
 
 namespace {
 
-using CallbackSet = Engine::CallbackSet<void(const std::shared_ptr<ObjectId>&)>;
+using Subscribers = Engine::CallbackRegistry<void(const std::shared_ptr<ObjectId>&)>;
 
 struct Registry {
     std::unordered_map<std::string, std::shared_ptr<ObjectId>> objectsById;
     // An id has an entry only while its set holds a callback.
-    std::unordered_map<std::string, CallbackSet> subscriberCallbacksById;
+    std::unordered_map<std::string, Subscribers> subscriberCallbacksById;
 };
 
 Registry& State() {
@@ -24,7 +24,7 @@ Registry& State() {
 }
 
 const std::shared_ptr<ObjectId>& Checked(const std::shared_ptr<ObjectId>& objectId) {
-    if (!objectId) throw Engine::NullReferenceError("ObjectsHolder needs an ObjectId component");
+    if (!objectId) throw Engine::NullReferenceException("ObjectsHolder needs an ObjectId component");
     return objectId;
 }
 
@@ -36,8 +36,8 @@ void ObjectsHolder::RegisterObject(const std::shared_ptr<ObjectId>& objectId) {
     if (!registry.objectsById.emplace(id, objectId).second) return;
     const auto subscribers = registry.subscriberCallbacksById.find(id);
     if (subscribers == registry.subscriberCallbacksById.end()) return;
-    // CallEach walks a snapshot: the set may change, or its entry go, while the callbacks run.
-    subscribers->second.CallEach(objectId);
+    // A snapshot: the set may change, or its entry go, while the callbacks run.
+    subscribers->second.CallSnapshot(objectId);
 }
 
 void ObjectsHolder::UnregisterObject(const std::shared_ptr<ObjectId>& objectId) {

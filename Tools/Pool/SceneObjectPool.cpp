@@ -28,7 +28,7 @@ std::shared_ptr<Engine::GameObject> SceneObjectPool::GetObject() {
 void SceneObjectPool::ReleaseObject(const std::shared_ptr<Engine::GameObject>& object) {
     if (_isDestroyed) return;
     if (Engine::IsNull(object))
-        throw Engine::NullReferenceError("SceneObjectPool cannot release a missing object");
+        throw Engine::NullReferenceException("SceneObjectPool cannot release a missing object");
     object->SetActive(false);
     _freeObjects.push_back(object);
     Engine::Transform& poolTransform = GetTransform();
@@ -38,7 +38,7 @@ void SceneObjectPool::ReleaseObject(const std::shared_ptr<Engine::GameObject>& o
 
 void SceneObjectPool::ReleaseObject(const std::shared_ptr<IReusableObject>& component) {
     if (!component)
-        throw Engine::NullReferenceError("SceneObjectPool cannot release through a missing component");
+        throw Engine::NullReferenceException("SceneObjectPool cannot release through a missing component");
     component->ReleaseForReuse();
     ReleaseObject(component->sceneObject());
 }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/NullReferenceError.h"
+#include "Platform/Engine/NullReferenceException.h"
 #include "Tools/Components/RequiredFieldsComponent.h"
 #include "Tools/Pool/IReusableObject.h"
 
@@ -34,7 +34,7 @@ public:
     std::shared_ptr<T> GetObject() {
         const auto object = GetObject();
         if (!object)
-            throw Engine::NullReferenceError("SceneObjectPool is destroyed and has no object to give");
+            throw Engine::NullReferenceException("SceneObjectPool is destroyed and has no object to give");
         return object->GetComponent<T>();
     }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "Platform/Engine/NullReferenceError.h"
+#include "Platform/Engine/NullReferenceException.h"
 
 namespace Zelvo::Tools::Time {
 
@@ -29,7 +29,7 @@ struct Components {
 };
 
 std::string Suffix(const TimeFormatter::GetLocalizationDelegate& callback, const char* name) {
-    if (!callback) throw Engine::NullReferenceError(std::string("TimeFormatter::") + name + " is null");
+    if (!callback) throw Engine::NullReferenceException(std::string("TimeFormatter::") + name + " is null");
     return callback();
 }
 

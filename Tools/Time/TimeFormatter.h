@@ -24,7 +24,7 @@ public:
     TimeFormatter() = delete;
 
     // The largest whole unit and the next smaller one with suffixes ("1d 0h", "59m 59s", "7s").
-    // Throws Engine::NullReferenceError when a suffix it needs has been replaced by a null callback.
+    // Throws Engine::NullReferenceException when a suffix it needs has been replaced by a null callback.
     static std::string FormatLongTime(TimeSpan time);
     // Colon-separated fields from the largest whole unit up to hours ("1:05:07", "1:05", "7").
     static std::string FormatShortTime(TimeSpan time);

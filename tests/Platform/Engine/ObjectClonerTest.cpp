@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/NullReferenceError.h"
+#include "Platform/Engine/NullReferenceException.h"
 #include "Platform/Engine/Scene.h"
 #include "tests/Support/EngineTest.h"
 
@@ -160,9 +160,9 @@ TEST_F(ObjectClonerTest, InactiveChildAndDisabledBehaviourStaySo) {
 }
 
 TEST_F(ObjectClonerTest, MissingOrDestroyedTemplateIsANullObjectError) {
-    EXPECT_THROW(Engine::Object::Instantiate(nullptr), Engine::NullReferenceError);
+    EXPECT_THROW(Engine::Object::Instantiate(nullptr), Engine::NullReferenceException);
     Engine::Object::DestroyImmediate(template_);
-    EXPECT_THROW(Engine::Object::Instantiate(template_), Engine::NullReferenceError);
+    EXPECT_THROW(Engine::Object::Instantiate(template_), Engine::NullReferenceException);
 }
 
 }  // namespace

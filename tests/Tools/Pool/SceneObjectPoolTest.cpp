@@ -152,11 +152,11 @@ TEST_F(SceneObjectPoolTest, ComponentFormsFetchAndReleaseThroughTheComponent) {
 
 TEST_F(SceneObjectPoolTest, ReleasingNothingIntoALivePoolFailsAndChangesNothing) {
     const auto pool = MakePool(0);
-    EXPECT_THROW(pool->ReleaseObject(std::shared_ptr<GameObject>()), Engine::NullReferenceError);
-    EXPECT_THROW(pool->ReleaseObject(std::shared_ptr<IReusableObject>()), Engine::NullReferenceError);
+    EXPECT_THROW(pool->ReleaseObject(std::shared_ptr<GameObject>()), Engine::NullReferenceException);
+    EXPECT_THROW(pool->ReleaseObject(std::shared_ptr<IReusableObject>()), Engine::NullReferenceException);
     const auto destroyed = GameObject::Create("Gone");
     Engine::Object::DestroyImmediate(destroyed);
-    EXPECT_THROW(pool->ReleaseObject(destroyed), Engine::NullReferenceError);
+    EXPECT_THROW(pool->ReleaseObject(destroyed), Engine::NullReferenceException);
     EXPECT_EQ(pool->GetObject()->GetTransform().Parent(), nullptr);
 }
 
@@ -167,7 +167,7 @@ TEST_F(SceneObjectPoolTest, DestroyedPoolGivesNothingAndIgnoresReleases) {
     Engine::Object::DestroyImmediate(pool);
 
     EXPECT_EQ(pool->GetObject(), nullptr);
-    EXPECT_THROW(pool->GetObject<Bullet>(), Engine::NullReferenceError);
+    EXPECT_THROW(pool->GetObject<Bullet>(), Engine::NullReferenceException);
     pool->ReleaseObject(out);
     EXPECT_TRUE(out->ActiveSelf());
     EXPECT_EQ(out->GetTransform().Parent(), nullptr);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/NullReferenceError.h"
+#include "Platform/Engine/NullReferenceException.h"
 
 namespace {
 
@@ -128,8 +128,8 @@ TEST_F(TimeFormatterSuffixTest, EmptySuffixContributesNothing) {
 
 TEST_F(TimeFormatterSuffixTest, NullSuffixFailsOnlyWhenItsUnitIsShown) {
     TimeFormatter::GetLocalizationForMinutes = nullptr;
-    EXPECT_THROW(TimeFormatter::FormatLongTime(TimeSpan(65 * kSecond)), Engine::NullReferenceError);
-    EXPECT_THROW(TimeFormatter::FormatLongTime(TimeSpan(kHour)), Engine::NullReferenceError);
+    EXPECT_THROW(TimeFormatter::FormatLongTime(TimeSpan(65 * kSecond)), Engine::NullReferenceException);
+    EXPECT_THROW(TimeFormatter::FormatLongTime(TimeSpan(kHour)), Engine::NullReferenceException);
     EXPECT_EQ(TimeFormatter::FormatLongTime(TimeSpan(7 * kSecond)), "7s");
     EXPECT_EQ(TimeFormatter::FormatLongTime(TimeSpan(kDay)), "1d 0h");
 }
