@@ -116,9 +116,10 @@ int PrefsDatabase::TryOpen(const std::string& location, std::string& error) {
     if ((result = Execute(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(result);
     if ((result = Execute(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(result);
 
-    // A damaged page may not show until it is read; the store is small, so check it whole.
+    // A damaged page may not show until it is read; the store is small, so check it whole. The full
+    // check, because keys out of order pass the quick one and then hide rows from lookups.
     sqlite3_stmt* check = nullptr;
-    if ((result = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr)) != SQLITE_OK) {
+    if ((result = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr)) != SQLITE_OK) {
         return fail(result);
     }
     const Statement checking(check);

@@ -244,6 +244,17 @@ INSTANTIATE_TEST_SUITE_P(
                        io.seekp(4096);  // the header of the second page
                        io << std::string(16, '\xFF');
                    }},
+        // Every page sound, but one key no longer sorts where it stands, so lookups miss rows.
+        DamageCase{"KeyOutOfOrder",
+                   [](const fs::path& file) {
+                       std::ostringstream read;
+                       read << std::ifstream(file, std::ios::binary).rdbuf();
+                       std::string bytes = read.str();
+                       for (auto at = bytes.find("Key150"); at != std::string::npos; at = bytes.find("Key150", at)) {
+                           bytes.replace(at, 6, "Key999");
+                       }
+                       std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+                   }},
         // Sound as a database, but not a store of ours: the trigger would empty it behind every write.
         DamageCase{"TriggerAdded",
                    [](const fs::path& file) {
