@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "Platform/Engine/Debug.h"
@@ -30,6 +32,34 @@ std::string OneLine(std::string_view report) {
     for (char c : report.substr(0, kLimit)) line += c == '\n' ? ' ' : c;
     if (report.size() > kLimit) line += "...";
     return line;
+}
+
+// The one table of the store, as SQLite keeps its definition.
+constexpr const char* kTable =
+    "PlayerPrefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
+
+// A file holding more than the store's table is not one the store made: a trigger or a view in it
+// would change what the store's own statements do. The first definition that does not belong, or "".
+std::string ForeignSchema(sqlite3* db) {
+    const std::string ours = std::string("CREATE TABLE ") + kTable;
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema", -1, &query, nullptr) != SQLITE_OK) {
+        return sqlite3_errmsg(db);
+    }
+    std::string foreign;
+    int result = SQLITE_ROW;
+    while (foreign.empty() && (result = sqlite3_step(query)) == SQLITE_ROW) {
+        const auto column = [&](int index) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query, index));
+            return std::string(text ? text : "");
+        };
+        if (column(0) != "table" || column(1) != "PlayerPrefs" || column(2) != ours) {
+            foreign = column(0) + " " + column(1) + ": " + column(2);
+        }
+    }
+    if (foreign.empty() && result != SQLITE_DONE) foreign = sqlite3_errmsg(db);
+    sqlite3_finalize(query);
+    return foreign;
 }
 
 bool IsSuccess(int result) { return result == SQLITE_OK || result == SQLITE_DONE || result == SQLITE_ROW; }
@@ -86,9 +116,10 @@ int PrefsDatabase::TryOpen(const std::string& location, std::string& error) {
     if ((result = Execute(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(result);
     if ((result = Execute(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(result);
 
-    // A damaged page may not show until it is read; the store is small, so check it whole.
+    // A damaged page may not show until it is read; the store is small, so check it whole. The full
+    // check, because keys out of order pass the quick one and then hide rows from lookups.
     sqlite3_stmt* check = nullptr;
-    if ((result = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr)) != SQLITE_OK) {
+    if ((result = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr)) != SQLITE_OK) {
         return fail(result);
     }
     const Statement checking(check);
@@ -100,10 +131,12 @@ int PrefsDatabase::TryOpen(const std::string& location, std::string& error) {
         return SQLITE_CORRUPT;
     }
 
-    result = Execute(db_,
-                     "CREATE TABLE IF NOT EXISTS PlayerPrefs ("
-                     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID");
+    result = Execute(db_, (std::string("CREATE TABLE IF NOT EXISTS ") + kTable).c_str());
     if (result != SQLITE_OK) return fail(result);
+    if (const auto foreign = ForeignSchema(db_); !foreign.empty()) {
+        error = "not a preferences store: " + OneLine(foreign);
+        return SQLITE_CORRUPT;
+    }
 
     const auto prepare = [&](Statement& statement, const char* sql) {
         sqlite3_stmt* prepared = nullptr;

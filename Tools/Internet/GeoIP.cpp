@@ -7,8 +7,7 @@
 #include <exception>
 #include <memory>
 #include <typeinfo>
-
-#include <nlohmann/json.hpp>
+#include <utility>
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/DeviceLocale.h"
@@ -25,13 +24,6 @@ namespace {
 using Log::Log;
 
 constexpr std::chrono::milliseconds kRetryPause{3000};
-
-// A member's value as text: a string is its own text, null is the empty text, anything else its JSON.
-std::string MemberText(const nlohmann::json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_null()) return {};
-    return value.dump();
-}
 
 // The exception's type and message, as the log shows a failure to read the reply.
 std::string FullText(const std::exception& error) {
@@ -93,13 +85,13 @@ Engine::FireAndForget GeoIP::SendRequest() {
 
 void GeoIP::ParseResponse(const std::string& responseText) {
     try {
-        const auto reply = nlohmann::json::parse(responseText).get<nlohmann::json::object_t>();
-        if (const auto member = reply.find(std::string(CountryCodeKey)); member != reply.end()) {
-            countryCode_ = MemberText(member->second);
+        GeoIPReply reply = GeoIPReply::Parse(responseText);
+        if (reply.countryCode) {
+            countryCode_ = std::move(*reply.countryCode);
             Engine::PlayerPrefs::SetString(PlayerPrefsCountryCode, countryCode_);
         }
-        if (const auto member = reply.find(std::string(RegionCodeKey)); member != reply.end()) {
-            regionCode_ = MemberText(member->second);
+        if (reply.regionCode) {
+            regionCode_ = std::move(*reply.regionCode);
             Engine::PlayerPrefs::SetString(PlayerPrefsRegionCode, regionCode_);
         }
         Log::Info(StaticClass(), "CountryCode: " + countryCode_ + ", RegionCode: " + regionCode_);

@@ -7,6 +7,7 @@
 #include "Platform/Engine/Delegate.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/FireAndForget.h"
+#include "Tools/Internet/GeoIPReply.h"
 
 namespace Zelvo::Tools::Internet {
 
@@ -43,8 +44,8 @@ public:
     }
 
 private:
-    static constexpr std::string_view CountryCodeKey = "geoplugin_countryCode";
-    static constexpr std::string_view RegionCodeKey = "geoplugin_regionCode";
+    static constexpr std::string_view CountryCodeKey = GeoIPReply::CountryCodeKey;
+    static constexpr std::string_view RegionCodeKey = GeoIPReply::RegionCodeKey;
     static constexpr std::string_view PlayerPrefsCountryCode = "GeoCountryCode";
     static constexpr std::string_view PlayerPrefsRegionCode = "GeoRegionCode";
 

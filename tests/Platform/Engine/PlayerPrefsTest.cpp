@@ -13,6 +13,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "Platform/Engine/Application.h"
 #include "tests/Support/EngineTest.h"
@@ -242,6 +243,29 @@ INSTANTIATE_TEST_SUITE_P(
                        std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
                        io.seekp(4096);  // the header of the second page
                        io << std::string(16, '\xFF');
+                   }},
+        // Every page sound, but one key no longer sorts where it stands, so lookups miss rows.
+        DamageCase{"KeyOutOfOrder",
+                   [](const fs::path& file) {
+                       std::ostringstream read;
+                       read << std::ifstream(file, std::ios::binary).rdbuf();
+                       std::string bytes = read.str();
+                       for (auto at = bytes.find("Key150"); at != std::string::npos; at = bytes.find("Key150", at)) {
+                           bytes.replace(at, 6, "Key999");
+                       }
+                       std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+                   }},
+        // Sound as a database, but not a store of ours: the trigger would empty it behind every write.
+        DamageCase{"TriggerAdded",
+                   [](const fs::path& file) {
+                       sqlite3* db = nullptr;
+                       ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+                       EXPECT_EQ(sqlite3_exec(db,
+                                              "CREATE TRIGGER Wipe AFTER INSERT ON PlayerPrefs "
+                                              "BEGIN DELETE FROM PlayerPrefs; END",
+                                              nullptr, nullptr, nullptr),
+                                 SQLITE_OK);
+                       sqlite3_close(db);
                    }},
         DamageCase{"FolderInItsPlace",
                    [](const fs::path& file) {

@@ -288,6 +288,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "[GeoIP] nlohmann::json_abi_v3_11_2::detail::parse_error: [json.exception.parse_error.101] "
                        "parse error at line 1, column 1: syntax error while parsing value - invalid literal; last "
                        "read: '<'"},
+        // Deep enough to overflow the stack of a reader that recursed once per level.
+        UnreadableCase{"NestedTooDeep",
+                       R"({"geoplugin_countryCode":)" + std::string(200000, '[') + std::string(200000, ']') + "}",
+                       "[GeoIP] std::runtime_error: The reply nests deeper than 64 levels"},
         // Refused by the web request: no body reaches the parser.
         UnreadableCase{"BodyOverTheLimit",
                        R"({"geoplugin_countryCode":")" + std::string(WebRequest::kMaxBodyBytes, 'D') + R"("})",

@@ -1,0 +1,1 @@
+zelvo_fuzz_target(facebook_settings LIBS Zelvo::BuildConfig)

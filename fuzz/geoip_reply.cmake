@@ -1,0 +1,1 @@
+zelvo_fuzz_target(geoip_reply LIBS Zelvo::Tools)

@@ -1,0 +1,1 @@
+zelvo_fuzz_target(receipt_order_id LIBS Zelvo::Analytics)
