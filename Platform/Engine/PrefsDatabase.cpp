@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -43,9 +44,9 @@ constexpr const char* kTable =
 std::string ForeignSchema(sqlite3* db) {
     const std::string ours = std::string("CREATE TABLE ") + kTable;
     sqlite3_stmt* query = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema", -1, &query, nullptr) != SQLITE_OK) {
-        return sqlite3_errmsg(db);
-    }
+    const int prepared = sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema", -1, &query, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(query, &sqlite3_finalize);
+    if (prepared != SQLITE_OK) return sqlite3_errmsg(db);
     std::string foreign;
     int result = SQLITE_ROW;
     while (foreign.empty() && (result = sqlite3_step(query)) == SQLITE_ROW) {
@@ -58,7 +59,6 @@ std::string ForeignSchema(sqlite3* db) {
         }
     }
     if (foreign.empty() && result != SQLITE_DONE) foreign = sqlite3_errmsg(db);
-    sqlite3_finalize(query);
     return foreign;
 }
 

@@ -15,8 +15,9 @@ namespace Engine {
 
 // The SQLite file behind the player preferences. Every write is committed and synced before it
 // returns (write-ahead log, full sync), so it survives a crash of the process. A file that cannot be
-// read as a database is reported through the engine log, renamed aside and replaced by an empty
-// store; when no file can be used at all, the store lives in memory and says so in the log.
+// read as a database, or holds more than the store's table, is reported through the engine log,
+// renamed aside and replaced by an empty store; when no file can be used at all, the store lives in
+// memory and says so in the log.
 class PrefsDatabase {
 public:
     using Value = std::variant<int, std::string>;  // values keep their kind
