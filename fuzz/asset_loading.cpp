@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -45,14 +46,23 @@ public:
     void Write(Engine::LogLevel, std::string_view) override {}
 };
 
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("zelvo-fuzz-assets-" + std::to_string(getpid()));
+// A folder of this process's own, removed when the process ends.
+struct ScratchFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("zelvo-fuzz-assets-" + std::to_string(getpid()));
+    ScratchFolder() {
         std::filesystem::create_directories(path);
         Engine::Debug::SetSink(std::make_shared<QuietSink>());
-        return path;
-    }();
-    return folder;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+const std::filesystem::path& Folder() {
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Platform/Engine/Fields.h"
 #include "Platform/Engine/Delegate.h"
 #include "Platform/Engine/Event.h"
+#include "Platform/Engine/EventSink.h"
 #include "Platform/Engine/FireAndForget.h"
 #include "Tools/Internet/GeoIPReply.h"
 
@@ -39,8 +40,8 @@ public:
 
     // Raised once, when the lookup completes, with the codes of that moment; every subscription is
     // dropped right after.
-    static Engine::Event<void(const std::string&, const std::string&)>& CountryCodeGotEvent() {
-        return countryCodeGotEvent_;
+    static Engine::EventSink<void(const std::string&, const std::string&)> CountryCodeGotEvent() {
+        return Engine::EventSink<void(const std::string&, const std::string&)>(countryCodeGotEvent_);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "Platform/Engine/Fields.h"
 #include "Platform/Engine/Delegate.h"
 #include "Platform/Engine/Event.h"
+#include "Platform/Engine/EventSink.h"
 #include "Platform/Engine/FireAndForget.h"
 
 namespace Engine {
@@ -40,7 +41,9 @@ public:
     static Status ConnectionStatus() { return connectionStatus_; }
 
     // Raised at the end of every check, after the status has been settled.
-    static Engine::Event<void(bool)>& OnConnectionCheckedEvent() { return onConnectionCheckedEvent_; }
+    static Engine::EventSink<void(bool)> OnConnectionCheckedEvent() {
+        return Engine::EventSink<void(bool)>(onConnectionCheckedEvent_);
+    }
 
 private:
     static Engine::FireAndForget StartPing();
