@@ -19,8 +19,7 @@ void AnalyticsController::Wire(AnalyticsProcessor& processor) {
     processor.EventTrackedEvent().Subscribe(Engine::Bind<&AnalyticsController::TrackEvent>(this));
     processor.PurchaseUnverifiedTrackedEvent().Subscribe(
         Engine::Bind<&AnalyticsController::TrackPurchaseUnverified>(this));
-    processor.PurchaseVerifiedTrackedEvent().Subscribe(
-        Engine::Bind<&AnalyticsController::TrackPurchaseVerified>(this));
+    processor.PurchaseVerifiedTrackedEvent().Subscribe(Engine::Bind<&AnalyticsController::TrackPurchaseVerified>(this));
     processor.Init(*_userProperties);
 }
 
@@ -60,8 +59,7 @@ void AnalyticsController::UnsetUserProperty(const std::string& name, bool isImpo
     for (std::size_t i = 0; i < _providers.size(); ++i) _providers[i]->UnsetUserProperty(name, isImportant);
 }
 
-void AnalyticsController::TrackEvent(const std::string& name, const ParameterDictionary* properties,
-                                     bool isImportant) {
+void AnalyticsController::TrackEvent(const std::string& name, const ParameterDictionary* properties, bool isImportant) {
     Tools::Log::Log::Info(this, "Track event " + name);
     for (std::size_t i = 0; i < _providers.size(); ++i) _providers[i]->TrackEvent(name, properties, isImportant);
 }

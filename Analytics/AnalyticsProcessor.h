@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Analytics/ParameterDictionary.h"
-#include "Platform/Engine/Fields.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/EventSink.h"
+#include "Platform/Engine/Fields.h"
 #include "Platform/Store/Product.h"
 
 namespace Zelvo::Analytics {
@@ -19,8 +19,8 @@ class AnalyticsProcessor : public Engine::Inspectable {
     ZELVO_ROOT_CLASS(AnalyticsProcessor, "Zelvo::Analytics")
 
 public:
-    using EventTrackedSignature =
-        void(const std::string& name, const ParameterDictionary* properties, bool isImportant);
+    using EventTrackedSignature = void(const std::string& name, const ParameterDictionary* properties,
+                                       bool isImportant);
     using PurchaseTrackedSignature = void(const Store::Product& product);
     using EventTrackedDelegate = Engine::Delegate<EventTrackedSignature>;
     using PurchaseTrackedDelegate = Engine::Delegate<PurchaseTrackedSignature>;

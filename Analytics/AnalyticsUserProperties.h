@@ -4,9 +4,9 @@
 
 #include "Analytics/AnalyticsValue.h"
 #include "Analytics/ParameterDictionary.h"
-#include "Platform/Engine/Fields.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/EventSink.h"
+#include "Platform/Engine/Fields.h"
 
 namespace Zelvo::Analytics {
 
@@ -51,9 +51,7 @@ public:
     void UnsetProperty(const std::string& name, bool isImportant);
 
 private:
-    ParameterDictionary& Selected(bool isImportant) {
-        return isImportant ? importantProperties_ : commonProperties_;
-    }
+    ParameterDictionary& Selected(bool isImportant) { return isImportant ? importantProperties_ : commonProperties_; }
     void WarnAbsent(const std::string& name);
 
     Engine::Event<PropertySetSignature> propertySet_;

@@ -23,12 +23,11 @@ enum class AnalyticsValueKind { Absent, Int32, Int64, Float, Double, Bool, Enum,
 // Only signed 32- and 64-bit integers are accepted as integers; other integer types do not convert.
 class AnalyticsValue {
 public:
-    AnalyticsValue() = default;  // absent
+    AnalyticsValue() = default;        // absent
     AnalyticsValue(std::nullopt_t) {}  // NOLINT: absent, written as std::nullopt
 
     template <std::signed_integral T>
-        requires(sizeof(T) == 4 || sizeof(T) == 8)
-    AnalyticsValue(T value) {  // NOLINT: implicit, like the number it holds
+    requires(sizeof(T) == 4 || sizeof(T) == 8) AnalyticsValue(T value) {  // NOLINT: implicit, like the number it holds
         if constexpr (sizeof(T) == 4) {
             value_.emplace<std::int32_t>(value);
         } else {
@@ -37,12 +36,12 @@ public:
     }
     // A template, so that pointers do not turn into booleans.
     template <std::same_as<bool> T>
-    AnalyticsValue(T value) : value_(std::in_place_type<bool>, value) {}  // NOLINT
-    AnalyticsValue(float value) : value_(value) {}                          // NOLINT
-    AnalyticsValue(double value) : value_(value) {}                         // NOLINT
-    AnalyticsValue(AnalyticsEnumValue value) : value_(std::move(value)) {}  // NOLINT
-    AnalyticsValue(Store::Decimal value) : value_(value) {}                 // NOLINT
-    AnalyticsValue(std::string value) : value_(std::move(value)) {}         // NOLINT
+    AnalyticsValue(T value) : value_(std::in_place_type<bool>, value) {}                        // NOLINT
+    AnalyticsValue(float value) : value_(value) {}                                              // NOLINT
+    AnalyticsValue(double value) : value_(value) {}                                             // NOLINT
+    AnalyticsValue(AnalyticsEnumValue value) : value_(std::move(value)) {}                      // NOLINT
+    AnalyticsValue(Store::Decimal value) : value_(value) {}                                     // NOLINT
+    AnalyticsValue(std::string value) : value_(std::move(value)) {}                             // NOLINT
     AnalyticsValue(std::string_view value) : value_(std::in_place_type<std::string>, value) {}  // NOLINT
     AnalyticsValue(const char* value) : value_(std::in_place_type<std::string>, value) {}       // NOLINT
     // A null object is an absent value.

@@ -1,11 +1,11 @@
 // Data-asset loading: any bytes in an asset file end as an asset or as "not found", never a crash.
+#include <unistd.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "Platform/Engine/Debug.h"

@@ -66,8 +66,7 @@ void AdjustAnalyticsProvider::Activate() {
     Sdk::AdjustConfig config(Config().appToken,
                              Config().isTest ? Sdk::AdjustEnvironment::Sandbox : Sdk::AdjustEnvironment::Production);
     config.setLogLevel(Config().adjustLogLevel);
-    config.setAttributionChangedDelegate(Engine::Bind<&AdjustAnalyticsProvider::OnAttributionChanged>(this),
-                                         "Adjust");
+    config.setAttributionChangedDelegate(Engine::Bind<&AdjustAnalyticsProvider::OnAttributionChanged>(this), "Adjust");
     Sdk::Adjust::start(config);
 
     if (!Engine::Application::IsEditor()) {

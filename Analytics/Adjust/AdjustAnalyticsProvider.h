@@ -11,8 +11,8 @@
 #include "Platform/Adjust/AdjustAttribution.h"
 #include "Platform/Adjust/AdjustEvent.h"
 #include "Platform/Engine/Event.h"
-#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/EventSink.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/RoutineScheduler.h"
 
 namespace Zelvo::Analytics::Adjust {

@@ -10,8 +10,9 @@ class FirebaseAnalyticsConfig final : public AnalyticsConfig<FirebaseAnalyticsCo
 
 public:
     static void DescribeClass(Engine::ClassBuilder<FirebaseAnalyticsConfig>& builder) {
-        builder.Field("setOnlyImportantUserProperties", &FirebaseAnalyticsConfig::setOnlyImportantUserProperties,
-                      Engine::Access::Public)
+        builder
+            .Field("setOnlyImportantUserProperties", &FirebaseAnalyticsConfig::setOnlyImportantUserProperties,
+                   Engine::Access::Public)
             .Field("trackOnlyImportantEvents", &FirebaseAnalyticsConfig::trackOnlyImportantEvents,
                    Engine::Access::Public);
     }

@@ -54,8 +54,7 @@ void FirebaseAnalyticsProvider::TrackEvent(const std::string& name, const Parame
     for (const auto& [key, value] : *eventParameters) {
         std::string parameterName = Cut(key, EventParameterNameMaxLength);
         switch (value.Kind()) {
-            case AnalyticsValueKind::Absent:
-                continue;  // the service has no parameter without a value
+            case AnalyticsValueKind::Absent: continue;  // the service has no parameter without a value
             case AnalyticsValueKind::Int32:
                 parameters.emplace_back(std::move(parameterName),
                                         static_cast<std::int64_t>(*value.Get<std::int32_t>()));

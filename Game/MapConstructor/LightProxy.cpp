@@ -137,7 +137,8 @@ void LightProxy::OnDrawGizmosSelected() {
         if (!(volume.Range() > 0)) continue;
         const Engine::Vector3 center = volume.GetTransform().Position();
         const Engine::Color color = volume.Color();
-        Engine::Gizmos::SetColor({color.r, color.g, color.b, Engine::Vector3::Distance(position, center) / volume.Range()});
+        Engine::Gizmos::SetColor(
+            {color.r, color.g, color.b, Engine::Vector3::Distance(position, center) / volume.Range()});
         Engine::Gizmos::DrawWireSphere(center, volume.Range());
     }
 }

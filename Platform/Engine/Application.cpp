@@ -39,7 +39,8 @@ std::string DefaultDataPath() {
 }
 
 ApplicationState& State() {
-    static auto* state = new ApplicationState{DefaultDataPath(), false, true, std::nullopt, InstallMode::Unknown, {}, {}};
+    static auto* state =
+        new ApplicationState{DefaultDataPath(), false, true, std::nullopt, InstallMode::Unknown, {}, {}};
     return *state;
 }
 }  // namespace
@@ -61,7 +62,9 @@ std::optional<std::string> Application::Setting(std::string_view key) {
     return std::nullopt;
 }
 
-void Application::SetSetting(std::string key, std::string value) { State().settings[std::move(key)] = std::move(value); }
+void Application::SetSetting(std::string key, std::string value) {
+    State().settings[std::move(key)] = std::move(value);
+}
 
 void Application::Quit() {
     Runtime::Get().ForEachActive([](Component& c) { Moments::Call(c, [](Component& x) { x.OnApplicationQuit(); }); });

@@ -22,9 +22,9 @@ enum class Access { Public, Protected, Private };
 // Markers that a field declaration can carry.
 enum FieldFlags : unsigned {
     kNoFlags = 0,
-    kSerializeField = 1u << 0,   // stored with the scene or asset although not public
-    kNotRequiredField = 1u << 1, // exempt from required-field validation
-    kHideInInspector = 1u << 2,  // stored, but not shown in the editor
+    kSerializeField = 1u << 0,    // stored with the scene or asset although not public
+    kNotRequiredField = 1u << 1,  // exempt from required-field validation
+    kHideInInspector = 1u << 2,   // stored, but not shown in the editor
 };
 
 // Maps the objects of a cloned hierarchy to their copies, so that references inside the hierarchy
@@ -86,31 +86,33 @@ public:
 };
 
 template <class C>
-concept DescribesItself = requires(ClassBuilder<C>& builder) { C::DescribeClass(builder); };
+concept DescribesItself = requires(ClassBuilder<C>& builder) {
+    C::DescribeClass(builder);
+};
 
 }  // namespace Engine
 
 // Declares the class descriptor of `Type`. `Ns` is the namespace as written in code ("" for none).
 // A class that has fields to expose defines `static void DescribeClass(Engine::ClassBuilder<Type>&)`.
-#define ZELVO_CLASS_IMPL(Type, Ns, BaseInfo)                                          \
-public:                                                                               \
-    static const ::Engine::ClassInfo& StaticClass() {                                 \
+#define ZELVO_CLASS_IMPL(Type, Ns, BaseInfo)                                                           \
+public:                                                                                                \
+    static const ::Engine::ClassInfo& StaticClass() {                                                  \
         static const ::Engine::ClassInfo info(static_cast<const Type*>(nullptr), #Type, Ns, BaseInfo); \
-        return info;                                                                  \
-    }                                                                                 \
-    const ::Engine::ClassInfo& GetClass() const override { return StaticClass(); }    \
-    friend struct ::Engine::ClassInfo;                                                \
-                                                                                      \
+        return info;                                                                                   \
+    }                                                                                                  \
+    const ::Engine::ClassInfo& GetClass() const override { return StaticClass(); }                     \
+    friend struct ::Engine::ClassInfo;                                                                 \
+                                                                                                       \
 private:
 
 // The descriptor of a static class (no instances): it only names the class.
-#define ZELVO_STATIC_CLASS(Type, Ns)                                                  \
-public:                                                                               \
-    static const ::Engine::ClassInfo& StaticClass() {                                 \
+#define ZELVO_STATIC_CLASS(Type, Ns)                                                                  \
+public:                                                                                               \
+    static const ::Engine::ClassInfo& StaticClass() {                                                 \
         static const ::Engine::ClassInfo info(static_cast<const Type*>(nullptr), #Type, Ns, nullptr); \
-        return info;                                                                  \
-    }                                                                                 \
-                                                                                      \
+        return info;                                                                                  \
+    }                                                                                                 \
+                                                                                                      \
 private:
 
 #define ZELVO_CLASS(Type, Base, Ns) ZELVO_CLASS_IMPL(Type, Ns, &Base::StaticClass())

@@ -24,7 +24,9 @@ class ManualClock final : public Clock {
 public:
     explicit ManualClock(double start = 0) : now_(start) {}
     double Now() const override { return now_.load(std::memory_order_acquire); }
-    void Advance(double seconds) { now_.store(now_.load(std::memory_order_relaxed) + seconds, std::memory_order_release); }
+    void Advance(double seconds) {
+        now_.store(now_.load(std::memory_order_relaxed) + seconds, std::memory_order_release);
+    }
     void Set(double seconds) { now_.store(seconds, std::memory_order_release); }
 
 private:

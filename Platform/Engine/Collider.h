@@ -39,7 +39,7 @@ private:
     static constexpr std::size_t kNotInWorld = static_cast<std::size_t>(-1);
 
     bool isTrigger_ = false;
-    std::uint64_t id_;                    // orders the reports of one step
+    std::uint64_t id_;                     // orders the reports of one step
     std::size_t worldSlot_ = kNotInWorld;  // position in the physics world's list
 };
 

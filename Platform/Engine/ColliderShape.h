@@ -10,9 +10,9 @@ struct ColliderShape {
 
     Kind kind = Kind::Sphere;
     Vector3 center{};
-    float radius = 0;          // spheres
-    Vector3 halfExtents{};     // boxes, along their own axes
-    Quaternion rotation{};     // boxes
+    float radius = 0;       // spheres
+    Vector3 halfExtents{};  // boxes, along their own axes
+    Quaternion rotation{};  // boxes
     Vector3 boundsMin{};
     Vector3 boundsMax{};
 

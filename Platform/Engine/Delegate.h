@@ -21,9 +21,9 @@ public:
     Delegate(std::nullptr_t) {}  // NOLINT: a null callback reads naturally as nullptr
 
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
-                 std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-    Delegate(F&& callable) {  // NOLINT: implicit, like a function reference
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
+             std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
+        Delegate(F&& callable) {  // NOLINT: implicit, like a function reference
         using Stored = std::decay_t<F>;
         if constexpr (std::is_pointer_v<Stored> && std::is_function_v<std::remove_pointer_t<Stored>>) {
             if (callable == nullptr) return;
@@ -69,8 +69,8 @@ public:
     R operator()(Args... args) const { return stub_(*this, std::forward<Args>(args)...); }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
-        return a.receiver_ == b.receiver_ && a.keySize_ == b.keySize_ &&
-               std::memcmp(a.key_, b.key_, a.keySize_) == 0 && (a.stub_ == nullptr) == (b.stub_ == nullptr);
+        return a.receiver_ == b.receiver_ && a.keySize_ == b.keySize_ && std::memcmp(a.key_, b.key_, a.keySize_) == 0 &&
+               (a.stub_ == nullptr) == (b.stub_ == nullptr);
     }
 
 private:

@@ -38,8 +38,7 @@ inline void LoadValue(std::string& value, const nlohmann::json& json) {
 }
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-void LoadValue(T& value, const nlohmann::json& json) {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) void LoadValue(T& value, const nlohmann::json& json) {
     if (!json.is_number_integer()) throw FieldLoadError("expects an integer");
     if (json.is_number_unsigned()) {
         const auto raw = json.get<std::uint64_t>();
@@ -62,14 +61,14 @@ void LoadValue(T& value, const nlohmann::json& json) {
 }
 
 template <class T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 void LoadValue(T& value, const nlohmann::json& json) {
     if (!json.is_number()) throw FieldLoadError("expects a number");
     value = json.get<T>();
 }
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 void LoadValue(T& value, const nlohmann::json& json) {
     std::underlying_type_t<T> raw{};
     LoadValue(raw, json);
@@ -167,9 +166,7 @@ public:
         field.access = access;
         field.flags = flags;
         field.declaringClass = &info_;
-        field.isSet = [member](const Inspectable& owner) {
-            return IsValueSet(static_cast<const C&>(owner).*member);
-        };
+        field.isSet = [member](const Inspectable& owner) { return IsValueSet(static_cast<const C&>(owner).*member); };
         field.load = [member](Inspectable& owner, const nlohmann::json& json) {
             LoadValue(static_cast<C&>(owner).*member, json);
         };
@@ -197,8 +194,7 @@ public:
     // Companion components that the engine adds together with this one.
     template <class... Companions>
     ClassBuilder& Require() {
-        (info_.requiredComponents.push_back([]() -> const ClassInfo* { return &Companions::StaticClass(); }),
-         ...);
+        (info_.requiredComponents.push_back([]() -> const ClassInfo* { return &Companions::StaticClass(); }), ...);
         return *this;
     }
 

@@ -62,9 +62,7 @@ public:
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
 
-    std::shared_ptr<GameObject> SharedFromThis() {
-        return std::static_pointer_cast<GameObject>(shared_from_this());
-    }
+    std::shared_ptr<GameObject> SharedFromThis() { return std::static_pointer_cast<GameObject>(shared_from_this()); }
 
 protected:
     void DestroyNow() override;

@@ -24,8 +24,7 @@ std::shared_ptr<GameObject> ObjectCloner::Clone(const GameObject& original) {
     CopyNode(original, *copy, remap, components);
 
     for (const auto& [source, target] : components) {
-        for (const FieldInfo* field : source->GetClass().SerializedFields())
-            field->copy(*target, *source, remap);
+        for (const FieldInfo* field : source->GetClass().SerializedFields()) field->copy(*target, *source, remap);
     }
     if (original.ActiveSelf()) copy->SetActive(true);
     return copy;

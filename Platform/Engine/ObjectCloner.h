@@ -26,8 +26,7 @@ private:
     using ComponentPairs = std::vector<std::pair<const Component*, Component*>>;
 
     static void CheckClonable(const GameObject& original);
-    static void CopyNode(const GameObject& original, GameObject& copy, ObjectRemap& remap,
-                         ComponentPairs& components);
+    static void CopyNode(const GameObject& original, GameObject& copy, ObjectRemap& remap, ComponentPairs& components);
 };
 
 }  // namespace Engine

@@ -113,7 +113,8 @@ void PhysicsWorld::CollectBodies() {
     bodies_.reserve(colliders_.size());
     for (Collider* collider : colliders_) {
         const GameObject& object = collider->GetGameObject();
-        bodies_.push_back({collider, &object, collider->WorldShape(), collider->id_, object.Layer(), collider->IsTrigger()});
+        bodies_.push_back(
+            {collider, &object, collider->WorldShape(), collider->id_, object.Layer(), collider->IsTrigger()});
     }
     std::sort(bodies_.begin(), bodies_.end(),
               [](const Body& a, const Body& b) { return a.shape.boundsMin.x < b.shape.boundsMin.x; });

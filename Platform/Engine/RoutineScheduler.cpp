@@ -73,8 +73,7 @@ void RoutineScheduler::Stop(const Component& owner, const RoutineHandle& routine
         case RoutineState::Status::Polling:
             Finish(*routine);  // their list drops them when it comes to them
             return;
-        case RoutineState::Status::Ended:
-            return;
+        case RoutineState::Status::Ended: return;
     }
 }
 
@@ -137,11 +136,8 @@ void RoutineScheduler::PollWaitObjects() {
                 routine->status_ = RoutineState::Status::Polling;
                 polling_[kept++] = std::move(routine);
                 break;
-            case PollResult::Done:
-                Resume(std::move(routine));
-                break;
-            case PollResult::Over:
-                break;
+            case PollResult::Done: Resume(std::move(routine)); break;
+            case PollResult::Over: break;
         }
     }
     polling_.erase(polling_.begin() + static_cast<std::ptrdiff_t>(kept),
@@ -183,8 +179,7 @@ void RoutineScheduler::Resume(Routine routine) {
 void RoutineScheduler::Park(Routine routine) {
     const YieldValue yielded = routine->sequence_->Current();
     switch (yielded.GetKind()) {
-        case YieldValue::Kind::None:
-            break;
+        case YieldValue::Kind::None: break;
         case YieldValue::Kind::GameTimeWait: {
             const double seconds = yielded.GetGameTimeWait()->Seconds();
             const double now = Runtime::Get().GameTime();
@@ -203,10 +198,8 @@ void RoutineScheduler::Park(Routine routine) {
                     routine->waitObject_ = &waitObject;
                     polling_.push_back(std::move(routine));
                     return;
-                case PollResult::Done:
-                    break;  // done at its first poll: the next step runs at the next frame
-                case PollResult::Over:
-                    return;
+                case PollResult::Done: break;  // done at its first poll: the next step runs at the next frame
+                case PollResult::Over: return;
             }
             break;
         }

@@ -102,7 +102,7 @@ private:
     std::vector<Routine> nextFrame_;
     std::vector<Routine> resuming_;  // the batch of next-frame routines being resumed
     std::vector<Routine> polling_;
-    std::vector<Timer> timers_;  // heap, earliest wake-up first
+    std::vector<Timer> timers_;      // heap, earliest wake-up first
     std::size_t stoppedTimers_ = 0;  // entries of stopped routines, dropped when they come up
     std::unordered_map<const Component*, std::vector<RoutineState*>> byOwner_;
     std::uint64_t nextOrder_ = 0;

@@ -37,7 +37,8 @@ void Transform::SetPosition(Vector3 world) {
     }
     const Vector3 relative = parent_->Rotation().Inverse() * (world - parent_->Position());
     const Vector3 scale = parent_->LossyScale();
-    localPosition_ = {SafeDivide(relative.x, scale.x), SafeDivide(relative.y, scale.y), SafeDivide(relative.z, scale.z)};
+    localPosition_ = {SafeDivide(relative.x, scale.x), SafeDivide(relative.y, scale.y),
+                      SafeDivide(relative.z, scale.z)};
 }
 
 Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }

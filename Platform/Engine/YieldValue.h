@@ -13,7 +13,7 @@ public:
     enum class Kind { None, GameTimeWait, WaitObject };
 
     YieldValue() = default;
-    YieldValue(const GameTimeWait& wait) : kind_(Kind::GameTimeWait), gameTimeWait_(&wait) {}  // NOLINT
+    YieldValue(const GameTimeWait& wait) : kind_(Kind::GameTimeWait), gameTimeWait_(&wait) {}    // NOLINT
     YieldValue(StepSequence& waitObject) : kind_(Kind::WaitObject), waitObject_(&waitObject) {}  // NOLINT
 
     Kind GetKind() const { return kind_; }

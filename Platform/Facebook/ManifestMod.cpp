@@ -2,9 +2,9 @@
 
 #include <fstream>
 #include <optional>
-#include <string_view>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "Platform/Engine/Application.h"
 

@@ -19,9 +19,7 @@ void FirebaseAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
     Calls().Record({"SetAnalyticsCollectionEnabled", {{"enabled", enabled}}});
 }
 
-void FirebaseAnalytics::SetUserId(const std::string& userId) {
-    Calls().Record({"SetUserId", {{"userId", userId}}});
-}
+void FirebaseAnalytics::SetUserId(const std::string& userId) { Calls().Record({"SetUserId", {{"userId", userId}}}); }
 
 void FirebaseAnalytics::SetUserProperty(const std::string& name, const std::string& property) {
     Calls().Record({"SetUserProperty", {{"name", name}, {"property", property}}});

@@ -123,7 +123,8 @@ int RunSampleGame(const SampleOptions& options) {
 
     auto& bus = Zelvo::Game::GameServices::Bus();
     bool questDone = false, levelDone = false, attributionDone = false, purchaseDone = false;
-    const auto graceEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds) + kProbeGrace;
+    const auto graceEnd =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds) + kProbeGrace;
     double played = 0;
     while (played < options.seconds || !ProbesDone(geoDone)) {
         if (played >= options.seconds && std::chrono::steady_clock::now() > graceEnd) {

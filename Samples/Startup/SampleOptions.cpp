@@ -12,8 +12,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments, const Samp
             options.help = true;
             continue;
         }
-        const bool takesValue = flag == "--data" || flag == "--resources" || flag == "--probe-address" ||
-                                flag == "--seconds";
+        const bool takesValue =
+            flag == "--data" || flag == "--resources" || flag == "--probe-address" || flag == "--seconds";
         if (!takesValue) return {std::nullopt, "unknown option " + flag};
         if (i + 1 >= arguments.size()) return {std::nullopt, flag + " needs a value"};
         const std::string& value = arguments[++i];

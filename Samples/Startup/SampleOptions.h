@@ -7,10 +7,10 @@
 namespace Sample {
 
 struct SampleOptions {
-    std::string dataFolder;       // player preferences go here
-    std::string resourcesFolder;  // ProjectConfig and the provider configurations
+    std::string dataFolder;                   // player preferences go here
+    std::string resourcesFolder;              // ProjectConfig and the provider configurations
     std::optional<std::string> probeAddress;  // points both probes at another address
-    double seconds = 4.0;         // game time to play
+    double seconds = 4.0;                     // game time to play
     bool help = false;
 };
 

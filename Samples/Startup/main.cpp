@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     defaults.dataFolder = "zelvo-sample-data";
     defaults.resourcesFolder = ZELVO_SAMPLE_RESOURCES;
 
-    const Sample::ParsedOptions parsed = Sample::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), defaults);
+    const Sample::ParsedOptions parsed =
+        Sample::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), defaults);
     if (!parsed.options) {
         std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(), Sample::Usage(program).c_str());
         return 2;

@@ -16,8 +16,7 @@ void OrthographicWidth::Awake() {
     }
     if (!targetCameras) throw Engine::NullReferenceException("OrthographicWidth has no camera list");
     for (const auto& camera : *targetCameras) {
-        if (Engine::IsNull(camera))
-            throw Engine::NullReferenceException("OrthographicWidth has a missing camera");
+        if (Engine::IsNull(camera)) throw Engine::NullReferenceException("OrthographicWidth has a missing camera");
         camera->SetOrthographicSize(size);
     }
 }

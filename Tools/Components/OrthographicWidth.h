@@ -18,8 +18,7 @@ public:
     using CameraList = std::optional<std::vector<std::shared_ptr<Engine::Camera>>>;
 
     static void DescribeClass(Engine::ClassBuilder<OrthographicWidth>& b) {
-        b.Field("targetCameras", &OrthographicWidth::targetCameras, Engine::Access::Private,
-                Engine::kSerializeField);
+        b.Field("targetCameras", &OrthographicWidth::targetCameras, Engine::Access::Private, Engine::kSerializeField);
         b.Field("orthographicWidth", &OrthographicWidth::orthographicWidth, Engine::Access::Private,
                 Engine::kSerializeField);
         b.Field("orthographicSizeMin", &OrthographicWidth::orthographicSizeMin, Engine::Access::Private,

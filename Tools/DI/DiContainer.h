@@ -43,17 +43,14 @@ public:
     // Removes the binding under the class and id, whatever object it holds: the argument only names
     // the class. Silent when nothing is bound there.
     template <class T>
-    static void UnbindInstance(const std::shared_ptr<T>& /*instance*/,
-                               const std::string& instanceId = DefaultId) {
+    static void UnbindInstance(const std::shared_ptr<T>& /*instance*/, const std::string& instanceId = DefaultId) {
         auto& instances = Instances();
-        if (const auto byId = instances.find(typeid(T)); byId != instances.end())
-            byId->second.erase(instanceId);
+        if (const auto byId = instances.find(typeid(T)); byId != instances.end()) byId->second.erase(instanceId);
     }
 
 private:
     // An id map, once made for a class, stays even when it empties.
-    using InstanceMap =
-        std::unordered_map<std::type_index, std::unordered_map<std::string, std::shared_ptr<void>>>;
+    using InstanceMap = std::unordered_map<std::type_index, std::unordered_map<std::string, std::shared_ptr<void>>>;
 
     static InstanceMap& Instances();
     static std::string NoInstanceMessage(const std::string& typeName);

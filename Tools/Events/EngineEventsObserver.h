@@ -12,7 +12,8 @@ namespace Zelvo::Tools::Events {
 // pause changes) as events, for code that is not a scene component itself. Constructing it creates
 // a scene object of its own, kept across scene loads, whose component raises the events.
 class EngineEventsObserver final : public Singleton::Singleton<EngineEventsObserver> {
-    ZELVO_CLASS(EngineEventsObserver, ::Zelvo::Tools::Singleton::Singleton<EngineEventsObserver>, "Zelvo::Tools::Events")
+    ZELVO_CLASS(EngineEventsObserver, ::Zelvo::Tools::Singleton::Singleton<EngineEventsObserver>,
+                "Zelvo::Tools::Events")
 
 public:
     using OnApplicationFocusDelegate = Engine::Delegate<void(bool hasFocus)>;

@@ -65,8 +65,7 @@ void GeoIP::GetCountry() {
 
 Engine::FireAndForget GeoIP::SendRequest() {
     try {
-        const std::string url =
-            Engine::Application::Setting(GeoPluginUrlSetting).value_or(std::string(GeoPluginUrl));
+        const std::string url = Engine::Application::Setting(GeoPluginUrlSetting).value_or(std::string(GeoPluginUrl));
         const auto request = Engine::WebRequest::Get(url);
         request->SetTimeout(_timeout);
         co_await request->SendWebRequest();

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Engine/Fields.h"
 #include "Platform/Engine/Delegate.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/EventSink.h"
+#include "Platform/Engine/Fields.h"
 #include "Platform/Engine/FireAndForget.h"
 #include "Tools/Internet/GeoIPReply.h"
 

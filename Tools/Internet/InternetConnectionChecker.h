@@ -4,10 +4,10 @@
 #include <memory>
 #include <string_view>
 
-#include "Platform/Engine/Fields.h"
 #include "Platform/Engine/Delegate.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/EventSink.h"
+#include "Platform/Engine/Fields.h"
 #include "Platform/Engine/FireAndForget.h"
 
 namespace Engine {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Platform/Engine/Fields.h"
 #include "Platform/Engine/Delegate.h"
+#include "Platform/Engine/Fields.h"
 
 namespace Zelvo::Tools::ObjectsHolder {
 

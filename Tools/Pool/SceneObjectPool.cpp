@@ -27,18 +27,15 @@ std::shared_ptr<Engine::GameObject> SceneObjectPool::GetObject() {
 
 void SceneObjectPool::ReleaseObject(const std::shared_ptr<Engine::GameObject>& object) {
     if (_isDestroyed) return;
-    if (Engine::IsNull(object))
-        throw Engine::NullReferenceException("SceneObjectPool cannot release a missing object");
+    if (Engine::IsNull(object)) throw Engine::NullReferenceException("SceneObjectPool cannot release a missing object");
     object->SetActive(false);
     _freeObjects.push_back(object);
     Engine::Transform& poolTransform = GetTransform();
-    if (object->GetTransform().Parent() != &poolTransform)
-        object->GetTransform().SetParent(&poolTransform, true);
+    if (object->GetTransform().Parent() != &poolTransform) object->GetTransform().SetParent(&poolTransform, true);
 }
 
 void SceneObjectPool::ReleaseObject(const std::shared_ptr<IReusableObject>& component) {
-    if (!component)
-        throw Engine::NullReferenceException("SceneObjectPool cannot release through a missing component");
+    if (!component) throw Engine::NullReferenceException("SceneObjectPool cannot release through a missing component");
     component->ReleaseForReuse();
     ReleaseObject(component->sceneObject());
 }

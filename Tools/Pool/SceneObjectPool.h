@@ -19,10 +19,8 @@ class SceneObjectPool : public Components::RequiredFieldsComponent {
 
 public:
     static void DescribeClass(Engine::ClassBuilder<SceneObjectPool>& b) {
-        b.Field("objectTemplate", &SceneObjectPool::objectTemplate, Engine::Access::Private,
-                Engine::kSerializeField);
-        b.Field("initialCount", &SceneObjectPool::initialCount, Engine::Access::Private,
-                Engine::kSerializeField);
+        b.Field("objectTemplate", &SceneObjectPool::objectTemplate, Engine::Access::Private, Engine::kSerializeField);
+        b.Field("initialCount", &SceneObjectPool::initialCount, Engine::Access::Private, Engine::kSerializeField);
     }
 
     // The object that has waited longest, activated; a new clone when none waits; null once the
@@ -33,8 +31,7 @@ public:
     template <class T>
     std::shared_ptr<T> GetObject() {
         const auto object = GetObject();
-        if (!object)
-            throw Engine::NullReferenceException("SceneObjectPool is destroyed and has no object to give");
+        if (!object) throw Engine::NullReferenceException("SceneObjectPool is destroyed and has no object to give");
         return object->GetComponent<T>();
     }
 

@@ -49,26 +49,17 @@ std::string Absolute(std::int64_t value) { return Padded(value < 0 ? -value : va
 
 }  // namespace
 
-TimeFormatter::GetLocalizationDelegate TimeFormatter::GetLocalizationForSeconds = [] {
-    return std::string("s");
-};
-TimeFormatter::GetLocalizationDelegate TimeFormatter::GetLocalizationForMinutes = [] {
-    return std::string("m");
-};
-TimeFormatter::GetLocalizationDelegate TimeFormatter::GetLocalizationForHours = [] {
-    return std::string("h");
-};
-TimeFormatter::GetLocalizationDelegate TimeFormatter::GetLocalizationForDays = [] {
-    return std::string("d");
-};
+TimeFormatter::GetLocalizationDelegate TimeFormatter::GetLocalizationForSeconds = [] { return std::string("s"); };
+TimeFormatter::GetLocalizationDelegate TimeFormatter::GetLocalizationForMinutes = [] { return std::string("m"); };
+TimeFormatter::GetLocalizationDelegate TimeFormatter::GetLocalizationForHours = [] { return std::string("h"); };
+TimeFormatter::GetLocalizationDelegate TimeFormatter::GetLocalizationForDays = [] { return std::string("d"); };
 
 std::string TimeFormatter::FormatLongTime(TimeSpan time) {
     const Components parts(time);
     const std::int64_t ticks = time.count();
     if (ticks >= kTicksPerDay) {
         const std::string days = Suffix(GetLocalizationForDays, "GetLocalizationForDays");
-        return TwoUnits(parts.days, days, parts.hours,
-                        Suffix(GetLocalizationForHours, "GetLocalizationForHours"));
+        return TwoUnits(parts.days, days, parts.hours, Suffix(GetLocalizationForHours, "GetLocalizationForHours"));
     }
     if (ticks >= kTicksPerHour) {
         const std::string hours = Suffix(GetLocalizationForHours, "GetLocalizationForHours");

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Platform/Engine/Fields.h"
 #include "Platform/Engine/Delegate.h"
+#include "Platform/Engine/Fields.h"
 #include "Tools/Time/TimeSpan.h"
 
 namespace Zelvo::Tools::Time {

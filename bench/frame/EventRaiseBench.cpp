@@ -5,8 +5,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <boost/signals2/signal.hpp>
 #include <sigc++/sigc++.h>
+#include <boost/signals2/signal.hpp>
 
 #include "Platform/Engine/Event.h"
 #include "bench/frame/AllocationCounter.h"

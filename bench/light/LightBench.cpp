@@ -168,9 +168,9 @@ int main(int argc, char** argv) {
     const auto idle = s.find("BM_ProxySteps/request:0");
     const auto served = s.find("BM_ProxySteps/request:1");
     if (idle != s.end() && served != s.end()) {
-        std::printf("one recompute over 3 volumes: %.0f ns (step of %d proxies serving requests %.0f us, idle %.0f us)\n",
-                    (served->second - idle->second) / kClusters * 1e9, kClusters, served->second * 1e6,
-                    idle->second * 1e6);
+        std::printf(
+            "one recompute over 3 volumes: %.0f ns (step of %d proxies serving requests %.0f us, idle %.0f us)\n",
+            (served->second - idle->second) / kClusters * 1e9, kClusters, served->second * 1e6, idle->second * 1e6);
     }
     return status;
 }

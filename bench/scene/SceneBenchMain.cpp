@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
     int status = 0;
     if (reporter.Ran("SceneObjectPool_GetAndRelease") && reporter.Ran("Instantiate_AndDestroy")) {
         const double ratio = reporter.Ratio("Instantiate_AndDestroy", "SceneObjectPool_GetAndRelease");
-        std::printf("Pool fetch and release is %.1f times cheaper than cloning and destroying (needs %.0f)\n",
-                    ratio, kPoolMustBeCheaperBy);
+        std::printf("Pool fetch and release is %.1f times cheaper than cloning and destroying (needs %.0f)\n", ratio,
+                    kPoolMustBeCheaperBy);
         if (ratio < kPoolMustBeCheaperBy) status = 1;
     }
     for (const char* registry : {"ObjectsHolder_RegisterObject", "ObjectsHolder_RegisterObjectWithSubscriber",

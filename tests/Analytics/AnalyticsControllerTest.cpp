@@ -38,12 +38,12 @@ TEST_F(ControllerTest, AnIdSetBeforeAProviderReachesItAfterItsInitAndBeforeItJoi
     controller->SetUserId("abc");
     controller->CreateProvider<RecordingProvider>(RecordingProvider::MakeConfig("P"));
     controller->TrackEvent("RateUs", nullptr, true);
-    EXPECT_EQ(RecordingProvider::journal, (Texts{"P Activate",
-                                                 "P TrackEvent Install {InstallSource: absent, InstallMode: Unknown} !",
-                                                 "P SetUserId abc", "P TrackEvent RateUs (none) !"}));
-    EXPECT_EQ(LogTexts(), (Texts{"[AnalyticsController] Set userId abc",
-                                 "[AnalyticsController] Create provider RecordingProvider",
-                                 "[AnalyticsController] Track event RateUs"}));
+    EXPECT_EQ(RecordingProvider::journal,
+              (Texts{"P Activate", "P TrackEvent Install {InstallSource: absent, InstallMode: Unknown} !",
+                     "P SetUserId abc", "P TrackEvent RateUs (none) !"}));
+    EXPECT_EQ(LogTexts(),
+              (Texts{"[AnalyticsController] Set userId abc", "[AnalyticsController] Create provider RecordingProvider",
+                     "[AnalyticsController] Track event RateUs"}));
 }
 
 TEST_F(ControllerTest, AnEmptyIdIsStoredButNotHandedToNewProviders) {
@@ -124,15 +124,17 @@ TEST_F(TwoProvidersTest, PassesEveryCallToEveryProviderInCreationOrder) {
     controller->TrackEvent("PlayerLevelUp", &properties, false);
     controller->TrackPurchaseUnverified(MakeProduct("coins"));
     controller->TrackPurchaseVerified(MakeProduct("gems"));
-    EXPECT_EQ(RecordingProvider::journal,
-              (Texts{"A SetUserId u1", "B SetUserId u1", "A SetUserProperty PlayerLevel=2 !",
-                     "B SetUserProperty PlayerLevel=2 !", "A SetUserProperties {Level: 2}", "B SetUserProperties {Level: 2}",
-                     "A TrackEvent PlayerLevelUp {Level: 2}", "B TrackEvent PlayerLevelUp {Level: 2}",
-                     "A TrackPurchaseUnverified coins", "B TrackPurchaseUnverified coins", "A TrackPurchaseVerified gems",
-                     "B TrackPurchaseVerified gems"}));
-    EXPECT_EQ(LogTexts(), (Texts{"[AnalyticsController] Set userId u1", "[AnalyticsController] Track event PlayerLevelUp",
-                                 "[AnalyticsController] Track purchase unverified coins",
-                                 "[AnalyticsController] Track purchase verified gems"}));
+    EXPECT_EQ(
+        RecordingProvider::journal,
+        (Texts{"A SetUserId u1", "B SetUserId u1", "A SetUserProperty PlayerLevel=2 !",
+               "B SetUserProperty PlayerLevel=2 !", "A SetUserProperties {Level: 2}", "B SetUserProperties {Level: 2}",
+               "A TrackEvent PlayerLevelUp {Level: 2}", "B TrackEvent PlayerLevelUp {Level: 2}",
+               "A TrackPurchaseUnverified coins", "B TrackPurchaseUnverified coins", "A TrackPurchaseVerified gems",
+               "B TrackPurchaseVerified gems"}));
+    EXPECT_EQ(LogTexts(),
+              (Texts{"[AnalyticsController] Set userId u1", "[AnalyticsController] Track event PlayerLevelUp",
+                     "[AnalyticsController] Track purchase unverified coins",
+                     "[AnalyticsController] Track purchase verified gems"}));
 }
 
 TEST_F(TwoProvidersTest, StoreChangesReachEveryProviderFromInitOn) {
@@ -200,9 +202,9 @@ TEST_F(ControllerTest, AReplacedProcessorStillReportsThroughTheController) {
     ASSERT_NE(TestProcessor::last, first);
     first->TrackEvent("RateUs", nullptr, true);
     TestProcessor::last->TrackEvent("TaskCompleted", nullptr, true);
-    EXPECT_EQ(LogTexts(), (Texts{"[AnalyticsController] Create processor TestProcessor",
-                                 "[AnalyticsController] Track event RateUs",
-                                 "[AnalyticsController] Track event TaskCompleted"}));
+    EXPECT_EQ(LogTexts(),
+              (Texts{"[AnalyticsController] Create processor TestProcessor", "[AnalyticsController] Track event RateUs",
+                     "[AnalyticsController] Track event TaskCompleted"}));
 }
 
 }  // namespace

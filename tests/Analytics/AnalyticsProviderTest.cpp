@@ -48,8 +48,10 @@ TEST_F(ProviderBaseTest, FirstStartSendsOneInstallEventThroughTheProviderItselfA
     controller->CreateProvider<RecordingProvider>(RecordingProvider::MakeConfig("A"));
     controller->CreateProvider<OtherRecordingProvider>(RecordingProvider::MakeConfig("B"));
     EXPECT_EQ(RecordingProvider::journal,
-              (Texts{"A Activate", "A TrackEvent Install {InstallSource: com.android.vending, InstallMode: Store, Build: 77} !",
-                     "B Activate", "B TrackEvent Install {InstallSource: com.android.vending, InstallMode: Store, Build: 77} !"}))
+              (Texts{"A Activate",
+                     "A TrackEvent Install {InstallSource: com.android.vending, InstallMode: Store, Build: 77} !",
+                     "B Activate",
+                     "B TrackEvent Install {InstallSource: com.android.vending, InstallMode: Store, Build: 77} !"}))
         << "each install event goes to its own provider only";
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("RecordingProvider_InstallSent"), 1);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("OtherRecordingProvider_InstallSent"), 1);
@@ -75,8 +77,9 @@ TEST_F(ProviderBaseTest, LaterStartsSendNoInstallEventAndFlagsAreKeptPerClass) {
     RecordingProvider::journal.clear();
     controller->CreateProvider<RecordingProvider>(RecordingProvider::MakeConfig("A2"));
     controller->CreateProvider<OtherRecordingProvider>(RecordingProvider::MakeConfig("B2"));
-    EXPECT_EQ(RecordingProvider::journal,
-              (Texts{"A2 Activate", "B2 Activate", "B2 TrackEvent Install {InstallSource: absent, InstallMode: Unknown} !"}));
+    EXPECT_EQ(
+        RecordingProvider::journal,
+        (Texts{"A2 Activate", "B2 Activate", "B2 TrackEvent Install {InstallSource: absent, InstallMode: Unknown} !"}));
 }
 
 TEST_F(ProviderBaseTest, TheFlagStaysSetWhateverTheProviderDoesWithTheInstallEvent) {
@@ -136,11 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         OrderIdCase{"GooglePlay", GooglePlayReceipt("GPA.3345-1"), "GPA.3345-1"},
         OrderIdCase{"GooglePlayInOtherCase", R"({"Store":"googleplay","Payload":"{}"})", "T-9"},
         OrderIdCase{"OtherStoreWithoutPayload", R"({"Store":"AppleAppStore"})", "T-9"},
-        OrderIdCase{"StoreNull", R"({"Store":null})", "T-9"},
-        OrderIdCase{"NoReceipt", std::nullopt, "unknown", true}, OrderIdCase{"EmptyReceipt", "", "unknown", true},
-        OrderIdCase{"NotJson", "receipt?", "unknown", true}, OrderIdCase{"JsonNull", "null", "unknown", true},
-        OrderIdCase{"NotAnObject", "[1,2]", ""}, OrderIdCase{"NoStore", "{}", ""},
-        OrderIdCase{"StoreNotText", R"({"Store":5})", ""},
+        OrderIdCase{"StoreNull", R"({"Store":null})", "T-9"}, OrderIdCase{"NoReceipt", std::nullopt, "unknown", true},
+        OrderIdCase{"EmptyReceipt", "", "unknown", true}, OrderIdCase{"NotJson", "receipt?", "unknown", true},
+        OrderIdCase{"JsonNull", "null", "unknown", true}, OrderIdCase{"NotAnObject", "[1,2]", ""},
+        OrderIdCase{"NoStore", "{}", ""}, OrderIdCase{"StoreNotText", R"({"Store":5})", ""},
         OrderIdCase{"GooglePlayWithoutPayload", R"({"Store":"GooglePlay"})", ""},
         OrderIdCase{"PayloadNotText", R"({"Store":"GooglePlay","Payload":{"json":"{}"}})", ""},
         OrderIdCase{"PayloadNotAnObject", Nested("[]"), ""}, OrderIdCase{"PayloadNotJson", Nested("{"), ""},

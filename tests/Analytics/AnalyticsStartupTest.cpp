@@ -98,24 +98,26 @@ TEST_F(AnalyticsStartupTest, TheGamesStartUpOrderThenOneEventOnePropertyAndOnePu
     controller.UserProperties().SetProperty(AnalyticsPropertyName::PlayerLevel, 2, true);
     StartupProcessor::last->Bought(MakeProduct("gems_100", "4.99", "USD", "T-1", GooglePlayReceipt("GPA.1")));
 
-    EXPECT_EQ(::Adjust::Adjust::Calls().Lines(),
-              (Texts{
-                  R"(start(appToken="app-token", environment="production", logLevel="Info", attributionChangedDelegate=true, sceneName="Adjust"))",
-                  R"(trackEvent(eventToken="tok-install", callback:GameTime="125", callback:InstallSource="com.android.vending", callback:InstallMode="Store"))",
-                  R"(addSessionCallbackParameter(key="UserId", value="player-1"))",
-                  R"(trackEvent(eventToken="tok-level", callback:UserId="player-1", callback:GameTime="130", callback:PlayerLevel="2"))",
-                  R"(trackEvent(eventToken="tok-verified", callback:UserId="player-1", callback:GameTime="130", callback:SKU="gems_100", callback:TransactionId="T-1", callback:OrderId="GPA.1", revenue=4.2415, currency="USD", transactionId="T-1"))",
-              }));
-    EXPECT_EQ(::Firebase::Analytics::FirebaseAnalytics::Calls().Lines(),
-              (Texts{
-                  "SetAnalyticsCollectionEnabled(enabled=true)",
-                  R"(SetUserProperty(name="InstallerName", property="com.android.vending"))",
-                  R"(LogEvent(name="Install", InstallSource="com.android.vending", InstallMode="Store", GameTime=125))",
-                  R"(SetUserId(userId="player-1"))",
-                  R"(LogEvent(name="PlayerLevelUp", PlayerLevel=2, GameTime=130))",
-                  R"(SetUserProperty(name="PlayerLevel", property="2"))",
-                  R"(LogEvent(name="Purchase", price=4.2415, currency="USD", transaction_id="T-1", item_id="gems_100", OrderId="GPA.1", GameTime=130))",
-              }));
+    EXPECT_EQ(
+        ::Adjust::Adjust::Calls().Lines(),
+        (Texts{
+            R"(start(appToken="app-token", environment="production", logLevel="Info", attributionChangedDelegate=true, sceneName="Adjust"))",
+            R"(trackEvent(eventToken="tok-install", callback:GameTime="125", callback:InstallSource="com.android.vending", callback:InstallMode="Store"))",
+            R"(addSessionCallbackParameter(key="UserId", value="player-1"))",
+            R"(trackEvent(eventToken="tok-level", callback:UserId="player-1", callback:GameTime="130", callback:PlayerLevel="2"))",
+            R"(trackEvent(eventToken="tok-verified", callback:UserId="player-1", callback:GameTime="130", callback:SKU="gems_100", callback:TransactionId="T-1", callback:OrderId="GPA.1", revenue=4.2415, currency="USD", transactionId="T-1"))",
+        }));
+    EXPECT_EQ(
+        ::Firebase::Analytics::FirebaseAnalytics::Calls().Lines(),
+        (Texts{
+            "SetAnalyticsCollectionEnabled(enabled=true)",
+            R"(SetUserProperty(name="InstallerName", property="com.android.vending"))",
+            R"(LogEvent(name="Install", InstallSource="com.android.vending", InstallMode="Store", GameTime=125))",
+            R"(SetUserId(userId="player-1"))",
+            R"(LogEvent(name="PlayerLevelUp", PlayerLevel=2, GameTime=130))",
+            R"(SetUserProperty(name="PlayerLevel", property="2"))",
+            R"(LogEvent(name="Purchase", price=4.2415, currency="USD", transaction_id="T-1", item_id="gems_100", OrderId="GPA.1", GameTime=130))",
+        }));
     EXPECT_EQ(::Firebase::Crashlytics::Crashlytics::Calls().Lines(),
               (Texts{
                   R"(SetCustomKey(key="InstallerName", value="com.android.vending"))",

@@ -31,9 +31,10 @@ protected:
     }
 
     void Listen(AnalyticsUserProperties& store) {
-        store.PropertySetEvent().Subscribe([this](const std::string& name, const AnalyticsValue& value, bool important) {
-            heard.push_back("set " + name + "=" + value.ToText() + (important ? " !" : ""));
-        });
+        store.PropertySetEvent().Subscribe(
+            [this](const std::string& name, const AnalyticsValue& value, bool important) {
+                heard.push_back("set " + name + "=" + value.ToText() + (important ? " !" : ""));
+            });
         store.PropertiesSetEvent().Subscribe([this](const ParameterDictionary& properties, bool important) {
             heard.push_back("set many " + Describe(properties) + (important ? " !" : ""));
         });
@@ -57,8 +58,9 @@ TEST_F(AnalyticsUserPropertiesTest, WithoutAnInstallerNameStartsWithAWarningAndN
     Engine::Application::SetInstallerName(std::nullopt);
     AnalyticsUserProperties store;
     EXPECT_TRUE(store.ImportantProperties().empty());
-    EXPECT_EQ(LogLines(), (std::vector<Engine::CapturingLogSink::Line>{
-                              {Engine::LogLevel::Warning, "[AnalyticsUserProperties] Property InstallerName is null"}}));
+    EXPECT_EQ(LogLines(),
+              (std::vector<Engine::CapturingLogSink::Line>{
+                  {Engine::LogLevel::Warning, "[AnalyticsUserProperties] Property InstallerName is null"}}));
 }
 
 class InstallModeNameTest : public AnalyticsUserPropertiesTest,

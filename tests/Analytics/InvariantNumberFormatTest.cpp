@@ -55,7 +55,8 @@ TEST_P(ShortestDoubleTest, WritesTheFewestDigitsThatReadBack) {
 INSTANTIATE_TEST_SUITE_P(Values, ShortestDoubleTest,
                          ::testing::Values(ShortestCase{1.5, "1.5"}, ShortestCase{0.1 + 0.2, "0.30000000000000004"},
                                            ShortestCase{4.99 * 0.85, "4.2415"}, ShortestCase{7.0, "7"},
-                                           ShortestCase{1e15, "1E+15"}, ShortestCase{123456789012345.0, "123456789012345"},
+                                           ShortestCase{1e15, "1E+15"},
+                                           ShortestCase{123456789012345.0, "123456789012345"},
                                            ShortestCase{0.00001, "1E-05"}, ShortestCase{-2.5e-7, "-2.5E-07"}));
 
 struct ShortestFloatCase {

@@ -139,16 +139,18 @@ TEST_P(LineBreakTest, LinesAreWrittenBackEachEndedByANewline) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LineBreakTest,
-    ::testing::Values(
-        LineBreakCase{"CarriageReturnNewline", "a\r\n  appIds:\r\n  - 1\r\n  appLabels:\r\n  - x\r\nz\r\n",
-                      "a\n  appIds:\n  - 222\n  appLabels:\n  - New\nz\n"},
-        LineBreakCase{"CarriageReturnOnly", "  appIds:\r  - 1\r  appLabels:\r  - x", "  appIds:\n  - 222\n  appLabels:\n  - New\n"},
-        LineBreakCase{"NoBreakAtTheEnd", "  appIds:\n  - 1\n  appLabels:\n  - x\nlast",
-                      "  appIds:\n  - 222\n  appLabels:\n  - New\nlast\n"},
-        LineBreakCase{"EmptyLinesKept", "\n  appIds:\n  - 1\n\n  appLabels:\n  - x\n\n",
-                      "\n  appIds:\n  - 222\n\n  appLabels:\n  - New\n\n"},
-        LineBreakCase{"ByteOrderMarkDropped", "\xEF\xBB\xBF%YAML 1.1\n  appIds:\n  - 1\n  appLabels:\n  - x\n",
-                      "%YAML 1.1\n  appIds:\n  - 222\n  appLabels:\n  - New\n"}),
+    ::testing::Values(LineBreakCase{"CarriageReturnNewline",
+                                    "a\r\n  appIds:\r\n  - 1\r\n  appLabels:\r\n  - x\r\nz\r\n",
+                                    "a\n  appIds:\n  - 222\n  appLabels:\n  - New\nz\n"},
+                      LineBreakCase{"CarriageReturnOnly", "  appIds:\r  - 1\r  appLabels:\r  - x",
+                                    "  appIds:\n  - 222\n  appLabels:\n  - New\n"},
+                      LineBreakCase{"NoBreakAtTheEnd", "  appIds:\n  - 1\n  appLabels:\n  - x\nlast",
+                                    "  appIds:\n  - 222\n  appLabels:\n  - New\nlast\n"},
+                      LineBreakCase{"EmptyLinesKept", "\n  appIds:\n  - 1\n\n  appLabels:\n  - x\n\n",
+                                    "\n  appIds:\n  - 222\n\n  appLabels:\n  - New\n\n"},
+                      LineBreakCase{"ByteOrderMarkDropped",
+                                    "\xEF\xBB\xBF%YAML 1.1\n  appIds:\n  - 1\n  appLabels:\n  - x\n",
+                                    "%YAML 1.1\n  appIds:\n  - 222\n  appLabels:\n  - New\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UnsupportedCase {
@@ -240,12 +242,10 @@ INSTANTIATE_TEST_SUITE_P(
         ManifestFailureCase{"MethodAbsent", [] { Engine::Modules::Register(kModule, kClass, "Other", [] {}); },
                             "Could not find static method 'GenerateManifest' of class "
                             "'Facebook.Unity.Editor.ManifestMod'"},
-        ManifestFailureCase{"MethodFails",
-                            [] {
-                                Engine::Modules::Register(kModule, kClass, kMethod,
-                                                          [] { throw std::runtime_error("disk full"); });
-                            },
-                            "disk full"}),
+        ManifestFailureCase{
+            "MethodFails",
+            [] { Engine::Modules::Register(kModule, kClass, kMethod, [] { throw std::runtime_error("disk full"); }); },
+            "disk full"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FacebookConfigTest, WithTheSdkInstalledTheManifestCarriesTheNewId) {

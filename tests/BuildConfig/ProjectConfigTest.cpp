@@ -34,7 +34,8 @@ TEST_F(ProjectConfigTest, LoadsEveryFieldFromTheAsset) {
 
 TEST_F(ProjectConfigTest, MissingAssetIsReportedUnderItsClassName) {
     EXPECT_EQ(ProjectConfig::Instance(), nullptr);
-    EXPECT_EQ(LogTexts(), (std::vector<std::string>{"[ProjectConfig] A required asset is missing in the Resources folder"}));
+    EXPECT_EQ(LogTexts(),
+              (std::vector<std::string>{"[ProjectConfig] A required asset is missing in the Resources folder"}));
 }
 
 TEST_F(ProjectConfigTest, PrebuildDoesNothing) {

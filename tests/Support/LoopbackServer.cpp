@@ -17,10 +17,11 @@ LoopbackServer::LoopbackServer(std::unique_ptr<httplib::SSLServer> server, Handl
 
 LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server, std::string scheme, Handler handler)
     : server_(std::move(server)), scheme_(std::move(scheme)) {
-    server_->Get(".*", [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-        ++requests_;
-        handler(*this, request, response);
-    });
+    server_->Get(".*",
+                 [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+                     ++requests_;
+                     handler(*this, request, response);
+                 });
     // One request per connection: an idle kept-alive connection would hold up the server's stop.
     server_->set_keep_alive_max_count(1);
     port_ = server_->bind_to_any_port("127.0.0.1");

@@ -36,8 +36,8 @@ protected:
         config->appToken = "app-token";
         config->purchaseUnverifiedToken = "tok-unverified";
         config->purchaseVerifiedToken = "tok-verified";
-        config->eventTokens = {{"Install", "tok-install"}, {"Attribution", "tok-attribution"},
-                               {"PlayerLevelUp", "tok-level"}};
+        config->eventTokens = {
+            {"Install", "tok-install"}, {"Attribution", "tok-attribution"}, {"PlayerLevelUp", "tok-level"}};
         AdjustAnalyticsProvider::AttributionGotEvent().Subscribe(listener);
     }
     void TearDown() override {
@@ -97,10 +97,12 @@ TEST_P(AdjustStartTest, StartsTheClientOnASceneObjectNamedAdjust) {
 INSTANTIATE_TEST_SUITE_P(
     Environments, AdjustStartTest,
     ::testing::Values(
-        StartCase{false, ::Adjust::AdjustLogLevel::Info,
-                  R"(start(appToken="app-token", environment="production", logLevel="Info", attributionChangedDelegate=true, sceneName="Adjust"))"},
-        StartCase{true, ::Adjust::AdjustLogLevel::Verbose,
-                  R"(start(appToken="app-token", environment="sandbox", logLevel="Verbose", attributionChangedDelegate=true, sceneName="Adjust"))"}));
+        StartCase{
+            false, ::Adjust::AdjustLogLevel::Info,
+            R"(start(appToken="app-token", environment="production", logLevel="Info", attributionChangedDelegate=true, sceneName="Adjust"))"},
+        StartCase{
+            true, ::Adjust::AdjustLogLevel::Verbose,
+            R"(start(appToken="app-token", environment="sandbox", logLevel="Verbose", attributionChangedDelegate=true, sceneName="Adjust"))"}));
 
 TEST_F(AdjustProviderTest, TheLaterTokenOfOneEventNameIsUsed) {
     config->eventTokens.push_back({"PlayerLevelUp", "tok-level-2"});
@@ -121,11 +123,15 @@ TEST_F(AdjustProviderTest, AnEventCarriesTheUserIdTheGameTimeAndThenItsParameter
     controller->SetUserId("u-7");
     const ParameterDictionary properties{{"Level", 5}, {"Ratio", 0.5}, {"Hero", true}, {"Quest", "Q1"}};
     controller->TrackEvent("PlayerLevelUp", &properties, false);
-    EXPECT_EQ(Calls(), (Texts{R"(addSessionCallbackParameter(key="UserId", value="u-7"))",
-                              R"(trackEvent(eventToken="tok-level", callback:UserId="u-7", callback:GameTime="42", callback:Level="5", callback:Ratio="0.5", callback:Hero="True", callback:Quest="Q1"))"}));
+    EXPECT_EQ(
+        Calls(),
+        (Texts{
+            R"(addSessionCallbackParameter(key="UserId", value="u-7"))",
+            R"(trackEvent(eventToken="tok-level", callback:UserId="u-7", callback:GameTime="42", callback:Level="5", callback:Ratio="0.5", callback:Hero="True", callback:Quest="Q1"))"}));
 }
 
-class AdjustNoUserIdTest : public AdjustProviderTest, public ::testing::WithParamInterface<std::optional<std::string>> {};
+class AdjustNoUserIdTest : public AdjustProviderTest,
+                           public ::testing::WithParamInterface<std::optional<std::string>> {};
 
 TEST_P(AdjustNoUserIdTest, WithoutAUserIdAnEventCarriesOnlyTheGameTime) {
     CreateAfterInstall();
@@ -141,10 +147,12 @@ TEST_F(AdjustProviderTest, TheInstallEventComesBeforeTheUserIdAndAnAbsentInstall
     Engine::Application::SetInstallMode(Engine::InstallMode::Store);
     controller->SetUserId("u-7");
     Create();
-    EXPECT_EQ(Calls(),
-              (Texts{R"(start(appToken="app-token", environment="production", logLevel="Info", attributionChangedDelegate=true, sceneName="Adjust"))",
-                     R"(trackEvent(eventToken="tok-install", callback:GameTime="42", callback:InstallSource="", callback:InstallMode="Store"))",
-                     R"(addSessionCallbackParameter(key="UserId", value="u-7"))"}));
+    EXPECT_EQ(
+        Calls(),
+        (Texts{
+            R"(start(appToken="app-token", environment="production", logLevel="Info", attributionChangedDelegate=true, sceneName="Adjust"))",
+            R"(trackEvent(eventToken="tok-install", callback:GameTime="42", callback:InstallSource="", callback:InstallMode="Store"))",
+            R"(addSessionCallbackParameter(key="UserId", value="u-7"))"}));
 }
 
 TEST_F(AdjustProviderTest, AnInstallEventWithoutATokenIsDroppedButItsFlagIsSet) {
@@ -209,13 +217,13 @@ TEST_F(AdjustProviderTest, TheFirstArrivalSendsOneAttributionEventToEveryProvide
     RecordingProvider::journal.clear();
     ClearLog();
     ::Adjust::Adjust::ReportAttribution({.adid = "A1",
-                                       .network = "Meta",
-                                       .adgroup = "G",
-                                       .campaign = "Spring",
-                                       .creative = "Blue",
-                                       .clickLabel = "L",
-                                       .trackerName = "Meta::Spring",
-                                       .fbInstallReferrer = "fb"});
+                                         .network = "Meta",
+                                         .adgroup = "G",
+                                         .campaign = "Spring",
+                                         .creative = "Blue",
+                                         .clickLabel = "L",
+                                         .trackerName = "Meta::Spring",
+                                         .fbInstallReferrer = "fb"});
     RunFrame();
     EXPECT_EQ(LogTexts(),
               (Texts{"[AdjustAnalyticsProvider] Attribution: adid: A1, network: Meta, adgroup: G, campaign: Spring, "
@@ -224,14 +232,17 @@ TEST_F(AdjustProviderTest, TheFirstArrivalSendsOneAttributionEventToEveryProvide
     EXPECT_EQ(RecordingProvider::journal,
               (Texts{"R SetUserProperties {Adj_Id: A1, Adj_Network: Meta, Adj_Campaign: Spring|fb} !",
                      "R TrackEvent Attribution {Id: A1, Network: Meta, Campaign: Spring|fb} !"}));
-    EXPECT_EQ(TrackedEvents(),
-              Texts{R"(trackEvent(eventToken="tok-attribution", callback:GameTime="42", callback:Id="A1", callback:Network="Meta", callback:Campaign="Spring|fb"))"});
+    EXPECT_EQ(
+        TrackedEvents(),
+        Texts{
+            R"(trackEvent(eventToken="tok-attribution", callback:GameTime="42", callback:Id="A1", callback:Network="Meta", callback:Campaign="Spring|fb"))"});
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("Adjust_AttributionSent"), 1);
 
     RecordingProvider::journal.clear();
     ::Adjust::Adjust::ReportAttribution({.adid = "A1", .network = "Organic"});
     RunFrame();
-    EXPECT_EQ(RecordingProvider::journal, Texts{"R SetUserProperties {Adj_Id: A1, Adj_Network: Organic, Adj_Campaign: } !"})
+    EXPECT_EQ(RecordingProvider::journal,
+              Texts{"R SetUserProperties {Adj_Id: A1, Adj_Network: Organic, Adj_Campaign: } !"})
         << "later arrivals set the properties but send no event";
     EXPECT_EQ(arrivals, (Texts{"Spring|fb/Meta/callback", "/Organic/callback"}));
     EXPECT_EQ(TrackedEvents().size(), 1u);
@@ -292,8 +303,10 @@ TEST_F(AdjustProviderTest, AVerifiedPurchaseSetsTheNetRevenueAndTheTransaction) 
     CreateAfterInstall();
     controller->SetUserId("u-7");
     controller->TrackPurchaseVerified(MakeProduct("gems_100", "10.00", "EUR", "T-1", GooglePlayReceipt("GPA.1")));
-    EXPECT_EQ(TrackedEvents(),
-              Texts{R"(trackEvent(eventToken="tok-verified", callback:UserId="u-7", callback:GameTime="42", callback:SKU="gems_100", callback:TransactionId="T-1", callback:OrderId="GPA.1", revenue=8.5, currency="EUR", transactionId="T-1"))"});
+    EXPECT_EQ(
+        TrackedEvents(),
+        Texts{
+            R"(trackEvent(eventToken="tok-verified", callback:UserId="u-7", callback:GameTime="42", callback:SKU="gems_100", callback:TransactionId="T-1", callback:OrderId="GPA.1", revenue=8.5, currency="EUR", transactionId="T-1"))"});
 }
 
 struct UnverifiedCase {
@@ -308,9 +321,11 @@ class AdjustUnverifiedPurchaseTest : public AdjustProviderTest, public ::testing
 TEST_P(AdjustUnverifiedPurchaseTest, SendsTheNetPriceAsRevenueTextWithoutSettingRevenue) {
     CreateAfterInstall();
     controller->TrackPurchaseUnverified(MakeProduct("gems_100", GetParam().price, "USD", "T-2"));
-    EXPECT_EQ(TrackedEvents(),
-              Texts{R"(trackEvent(eventToken="tok-unverified", callback:GameTime="42", callback:SKU="gems_100", callback:TransactionId="T-2", callback:OrderId="T-2", callback:Revenue=")" +
-                    GetParam().revenue + R"(", callback:Currency="USD"))"});
+    EXPECT_EQ(
+        TrackedEvents(),
+        Texts{
+            R"(trackEvent(eventToken="tok-unverified", callback:GameTime="42", callback:SKU="gems_100", callback:TransactionId="T-2", callback:OrderId="T-2", callback:Revenue=")" +
+            GetParam().revenue + R"(", callback:Currency="USD"))"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, AdjustUnverifiedPurchaseTest,
@@ -320,8 +335,9 @@ INSTANTIATE_TEST_SUITE_P(Prices, AdjustUnverifiedPurchaseTest,
 
 TEST_F(AdjustProviderTest, AMalformedReceiptStopsThePurchaseEvent) {
     CreateAfterInstall();
-    EXPECT_THROW(controller->TrackPurchaseVerified(MakeProduct("gems", "1.00", "USD", "T-1", R"({"Store":"GooglePlay"})")),
-                 ReceiptFormatError);
+    EXPECT_THROW(
+        controller->TrackPurchaseVerified(MakeProduct("gems", "1.00", "USD", "T-1", R"({"Store":"GooglePlay"})")),
+        ReceiptFormatError);
     EXPECT_TRUE(TrackedEvents().empty());
 }
 

@@ -36,9 +36,9 @@ protected:
 TEST_F(CrashlyticsProviderTest, ByDefaultImportantAndCommonPropertiesBecomeCustomKeys) {
     Create();
     controller->SetUserProperty("Quest", "Q1", false);
-    EXPECT_EQ(Calls(), (Texts{R"(SetCustomKey(key="Tier", value="gold"))",
-                              R"(SetCustomKey(key="InstallMode", value="Unknown"))",
-                              R"(SetCustomKey(key="PlayerLevel", value="3"))", R"(SetCustomKey(key="Quest", value="Q1"))"}));
+    EXPECT_EQ(Calls(),
+              (Texts{R"(SetCustomKey(key="Tier", value="gold"))", R"(SetCustomKey(key="InstallMode", value="Unknown"))",
+                     R"(SetCustomKey(key="PlayerLevel", value="3"))", R"(SetCustomKey(key="Quest", value="Q1"))"}));
 }
 
 TEST_F(CrashlyticsProviderTest, WithOnlyImportantPropertiesTheCommonOnesStayBehind) {
@@ -46,7 +46,8 @@ TEST_F(CrashlyticsProviderTest, WithOnlyImportantPropertiesTheCommonOnesStayBehi
     Create();
     controller->SetUserProperty("Quest", "Q1", false);
     controller->UserProperties().SetProperties({{"Hero", true}}, true);
-    EXPECT_EQ(Calls(), (Texts{R"(SetCustomKey(key="Tier", value="gold"))", R"(SetCustomKey(key="Hero", value="True"))"}));
+    EXPECT_EQ(Calls(),
+              (Texts{R"(SetCustomKey(key="Tier", value="gold"))", R"(SetCustomKey(key="Hero", value="True"))"}));
 }
 
 TEST_F(CrashlyticsProviderTest, KeysAndValuesAreSentWhole) {

@@ -50,9 +50,11 @@ TEST_F(FirebaseProviderTest, ActivationSwitchesCollectionOnAndSendsTheStoredImpo
     fresh.CreateProcessor<TestProcessor>();
     fresh.UserProperties().SetProperty("Tier", "gold", false);
     fresh.CreateProvider<FirebaseAnalyticsProvider>(config);
-    EXPECT_EQ(Calls(), (Texts{"SetAnalyticsCollectionEnabled(enabled=true)",
-                              R"(SetUserProperty(name="InstallerName", property="com.android.vending"))",
-                              R"(LogEvent(name="Install", InstallSource="com.android.vending", InstallMode="Unknown", GameTime=7))"}));
+    EXPECT_EQ(
+        Calls(),
+        (Texts{"SetAnalyticsCollectionEnabled(enabled=true)",
+               R"(SetUserProperty(name="InstallerName", property="com.android.vending"))",
+               R"(LogEvent(name="Install", InstallSource="com.android.vending", InstallMode="Unknown", GameTime=7))"}));
 }
 
 TEST_F(FirebaseProviderTest, WithCommonPropertiesAllowedActivationSendsThemToo) {
@@ -76,7 +78,8 @@ TEST_F(FirebaseProviderTest, WithTheDefaultsWhatIsNotImportantIsNotSent) {
     config->setOnlyImportantUserProperties = false;
     controller->TrackEvent("TaskCompleted", nullptr, false);
     controller->SetUserProperty("PlayerLevel", 3, false);
-    EXPECT_EQ(Calls(), (Texts{R"(LogEvent(name="TaskCompleted"))", R"(SetUserProperty(name="PlayerLevel", property="3"))"}));
+    EXPECT_EQ(Calls(),
+              (Texts{R"(LogEvent(name="TaskCompleted"))", R"(SetUserProperty(name="PlayerLevel", property="3"))"}));
 }
 
 TEST_F(FirebaseProviderTest, AnEventWithoutADictionaryGoesByNameAloneAndAnEmptyOneGetsTheGameTime) {
@@ -123,9 +126,8 @@ TEST_P(FirebaseParameterKindTest, TheExactKindDecidesTheParameter) {
     controller->TrackEvent("PlayerLevelUp", &properties, true);
     ASSERT_EQ(FirebaseAnalytics::Calls().Calls().size(), 1u);
     EXPECT_EQ(FirebaseAnalytics::Calls().Calls()[0].arguments,
-              (std::vector<Sdk::RecordedArgument>{{"name", std::string("PlayerLevelUp")},
-                                                  {"Value", GetParam().sent},
-                                                  {"GameTime", std::int64_t{42}}}));
+              (std::vector<Sdk::RecordedArgument>{
+                  {"name", std::string("PlayerLevelUp")}, {"Value", GetParam().sent}, {"GameTime", std::int64_t{42}}}));
 }
 
 class Quest final : public AnalyticsObject {
@@ -140,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"Double", AnalyticsValue(1.5), 1.5},
                       KindCase{"Float", AnalyticsValue(1.5f), std::string("1.5")},
                       KindCase{"Bool", AnalyticsValue(true), std::string("True")},
-                      KindCase{"Enum", AnalyticsValue(AnalyticsEnumValue{2, "DeveloperBuild"}), std::string("DeveloperBuild")},
+                      KindCase{"Enum", AnalyticsValue(AnalyticsEnumValue{2, "DeveloperBuild"}),
+                               std::string("DeveloperBuild")},
                       KindCase{"Decimal", AnalyticsValue(Store::Decimal::Parse("4.99")), std::string("4.99")},
                       KindCase{"Text", AnalyticsValue("Q1"), std::string("Q1")},
                       KindCase{"Object", AnalyticsValue(std::make_shared<const Quest>()), std::string("Quest 7")},
@@ -182,16 +185,19 @@ TEST_P(FirebasePurchaseTest, PurchasesAreSentWhateverTheEventFilterSays) {
     CreateAfterInstall();
     controller->TrackPurchaseVerified(MakeProduct("gems_100", "10.00", "EUR", "T-1", GooglePlayReceipt("GPA.1")));
     controller->TrackPurchaseUnverified(MakeProduct("coins", "4.99", "USD", "T-2"));
-    EXPECT_EQ(Calls(),
-              (Texts{R"(LogEvent(name="Purchase", price=8.5, currency="EUR", transaction_id="T-1", item_id="gems_100", OrderId="GPA.1", GameTime=42))",
-                     R"(LogEvent(name="PurchaseUnverified", price=4.2415, currency="USD", transaction_id="T-2", item_id="coins", OrderId="T-2", GameTime=42))"}));
+    EXPECT_EQ(
+        Calls(),
+        (Texts{
+            R"(LogEvent(name="Purchase", price=8.5, currency="EUR", transaction_id="T-1", item_id="gems_100", OrderId="GPA.1", GameTime=42))",
+            R"(LogEvent(name="PurchaseUnverified", price=4.2415, currency="USD", transaction_id="T-2", item_id="coins", OrderId="T-2", GameTime=42))"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, FirebasePurchaseTest, ::testing::Bool());
 
 TEST_F(FirebaseProviderTest, AMalformedReceiptStopsThePurchaseEvent) {
     CreateAfterInstall();
-    EXPECT_THROW(controller->TrackPurchaseVerified(MakeProduct("gems", "1.00", "USD", "T-1", "[]")), ReceiptFormatError);
+    EXPECT_THROW(controller->TrackPurchaseVerified(MakeProduct("gems", "1.00", "USD", "T-1", "[]")),
+                 ReceiptFormatError);
     EXPECT_TRUE(Calls().empty());
 }
 

@@ -117,8 +117,7 @@ private:
         return text + "}";
     }
     void Write(const std::string& operation, const std::string& arguments) {
-        journal.push_back(Config().label + " " + operation +
-                          (arguments.empty() ? "" : " " + arguments));
+        journal.push_back(Config().label + " " + operation + (arguments.empty() ? "" : " " + arguments));
         if (operation == Config().failOn) {
             throw std::runtime_error(operation + " failed");
         }

@@ -178,14 +178,13 @@ TEST_P(LightProxyRequestTest, IsServedAtTheNextStepNeverTheOneThatRaisedIt) {
     EXPECT_TRUE(Recomputed());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, LightProxyRequestTest,
-    ::testing::Values(RequestCase{"RefreshBetweenSteps", Request::Refresh, 0},
-                      RequestCase{"ParentMoves", Request::ParentMoves, 1},
-                      RequestCase{"VolumeEnters", Request::VolumeEnters, 1},
-                      RequestCase{"VolumeLeaves", Request::VolumeLeaves, 1},
-                      RequestCase{"MaterialChanges", Request::MaterialChanges, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sources, LightProxyRequestTest,
+                         ::testing::Values(RequestCase{"RefreshBetweenSteps", Request::Refresh, 0},
+                                           RequestCase{"ParentMoves", Request::ParentMoves, 1},
+                                           RequestCase{"VolumeEnters", Request::VolumeEnters, 1},
+                                           RequestCase{"VolumeLeaves", Request::VolumeLeaves, 1},
+                                           RequestCase{"MaterialChanges", Request::MaterialChanges, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct MoveCase {
     const char* name;

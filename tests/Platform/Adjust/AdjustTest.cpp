@@ -91,14 +91,15 @@ TEST_F(AdjustClientTest, RecordsEveryCallInOrder) {
     Adjust::Adjust::trackEvent(event);
     Adjust::Adjust::trackEvent(Adjust::AdjustEvent("bare"));
     (void)Adjust::Adjust::getAttribution();
-    EXPECT_EQ(Adjust::Adjust::Calls().Lines(),
-              (std::vector<std::string>{
-                  R"(start(appToken="app", environment="production", logLevel="Warn", attributionChangedDelegate=false, sceneName=""))",
-                  R"(addSessionCallbackParameter(key="UserId", value="u1"))",
-                  R"(trackEvent(eventToken="tok", callback:GameTime="42", callback:SKU="gems", revenue=8.5, currency="USD", transactionId="T-1"))",
-                  R"(trackEvent(eventToken="bare"))",
-                  "getAttribution()",
-              }));
+    EXPECT_EQ(
+        Adjust::Adjust::Calls().Lines(),
+        (std::vector<std::string>{
+            R"(start(appToken="app", environment="production", logLevel="Warn", attributionChangedDelegate=false, sceneName=""))",
+            R"(addSessionCallbackParameter(key="UserId", value="u1"))",
+            R"(trackEvent(eventToken="tok", callback:GameTime="42", callback:SKU="gems", revenue=8.5, currency="USD", transactionId="T-1"))",
+            R"(trackEvent(eventToken="bare"))",
+            "getAttribution()",
+        }));
 }
 
 }  // namespace

@@ -89,8 +89,7 @@ struct LivePassCase {
     friend void PrintTo(const LivePassCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class CallbackRegistryLivePassTest : public CallbackRegistryTest,
-                                     public ::testing::WithParamInterface<LivePassCase> {};
+class CallbackRegistryLivePassTest : public CallbackRegistryTest, public ::testing::WithParamInterface<LivePassCase> {};
 
 TEST_P(CallbackRegistryLivePassTest, ChangesDuringAPassFollowTheLiveList) {
     for (Receiver* receiver : {&a, &b, &c}) registry.Add(Of(*receiver));

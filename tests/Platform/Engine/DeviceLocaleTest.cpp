@@ -52,12 +52,11 @@ TEST_P(ProcessLocaleTest, FirstSetVariableDecides) {
     EXPECT_EQ(DeviceLocale::Country(), GetParam().country);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Environments, ProcessLocaleTest,
-    ::testing::Values(EnvironmentCase{"fr_FR.UTF-8", "de_DE.UTF-8", "en_US.UTF-8", "FR"},
-                      EnvironmentCase{std::nullopt, "de_DE.UTF-8", "en_US.UTF-8", "DE"},
-                      EnvironmentCase{"", "", "en_US.UTF-8", "US"},
-                      EnvironmentCase{"C", std::nullopt, "en_US.UTF-8", ""},
-                      EnvironmentCase{std::nullopt, std::nullopt, std::nullopt, ""}));
+INSTANTIATE_TEST_SUITE_P(Environments, ProcessLocaleTest,
+                         ::testing::Values(EnvironmentCase{"fr_FR.UTF-8", "de_DE.UTF-8", "en_US.UTF-8", "FR"},
+                                           EnvironmentCase{std::nullopt, "de_DE.UTF-8", "en_US.UTF-8", "DE"},
+                                           EnvironmentCase{"", "", "en_US.UTF-8", "US"},
+                                           EnvironmentCase{"C", std::nullopt, "en_US.UTF-8", ""},
+                                           EnvironmentCase{std::nullopt, std::nullopt, std::nullopt, ""}));
 
 }  // namespace

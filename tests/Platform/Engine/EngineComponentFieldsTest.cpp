@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                 c.SetCenter({1, 2, 3});
                 c.SetRadius(4);
             },
-            [](const auto& c) { return c.IsTrigger() && c.Center() == Engine::Vector3{1, 2, 3} && c.Radius() == 4; }),
+            [](const auto& c) {
+                return c.IsTrigger() && c.Center() == Engine::Vector3{1, 2, 3} && c.Radius() == 4;
+            }),
         Case<Engine::BoxCollider>(
             "BoxCollider",
             [](auto& c) {
@@ -87,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                 c.SetCenter({1, 2, 3});
                 c.SetSize({4, 5, 6});
             },
-            [](const auto& c) { return c.Center() == Engine::Vector3{1, 2, 3} && c.Size() == Engine::Vector3{4, 5, 6}; })),
+            [](const auto& c) {
+                return c.Center() == Engine::Vector3{1, 2, 3} && c.Size() == Engine::Vector3{4, 5, 6};
+            })),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -122,9 +122,9 @@ TEST_F(ObjectClonerTest, MomentsRunOnlyOnceTheWholeCopyIsBuilt) {
     template_->SetActive(true);
     moments.clear();
     Engine::Object::Instantiate(template_);
-    EXPECT_EQ(moments, (std::vector<std::string>{"Awake Root peer Child count 5", "OnEnable Root",
-                                                 "OnEnable Marker Root", "Awake Child peer Root count 3",
-                                                 "OnEnable Child"}));
+    EXPECT_EQ(moments,
+              (std::vector<std::string>{"Awake Root peer Child count 5", "OnEnable Root", "OnEnable Marker Root",
+                                        "Awake Child peer Root count 3", "OnEnable Child"}));
 }
 
 TEST_F(ObjectClonerTest, InactiveTemplateGivesInactiveCopyWithoutMoments) {

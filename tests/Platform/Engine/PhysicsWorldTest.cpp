@@ -248,15 +248,18 @@ TEST_P(PhysicsEndTest, EndingACollidersPartEndsItsOverlapsAtTheNextStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, PhysicsEndTest,
-    ::testing::Values(
-        EndCase{"DisableCollider", [](GameObject& b) { b.GetComponent<Engine::SphereCollider>()->SetEnabled(false); },
-                {"A exit B", "B exit A"}},
-        EndCase{"DeactivateObject", [](GameObject& b) { b.SetActive(false); }, {"A exit B", "B exit A"}},
-        EndCase{"DestroyCollider",
-                [](GameObject& b) { Engine::Object::DestroyImmediate(b.GetComponent<Engine::SphereCollider>()); },
-                {"A exit B", "B exit A"}},
-        EndCase{"DestroyObject", [](GameObject& b) { Engine::Object::DestroyImmediate(b.SharedFromThis()); },
-                {"A exit B"}}),
+    ::testing::Values(EndCase{"DisableCollider",
+                              [](GameObject& b) { b.GetComponent<Engine::SphereCollider>()->SetEnabled(false); },
+                              {"A exit B", "B exit A"}},
+                      EndCase{"DeactivateObject", [](GameObject& b) { b.SetActive(false); }, {"A exit B", "B exit A"}},
+                      EndCase{"DestroyCollider",
+                              [](GameObject& b) {
+                                  Engine::Object::DestroyImmediate(b.GetComponent<Engine::SphereCollider>());
+                              },
+                              {"A exit B", "B exit A"}},
+                      EndCase{"DestroyObject",
+                              [](GameObject& b) { Engine::Object::DestroyImmediate(b.SharedFromThis()); },
+                              {"A exit B"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsWorldTest, AHandlerMayDestroyItsOwnObject) {

@@ -88,14 +88,13 @@ TEST_P(OddKeyTest, RoundTripsAndSurvivesReopening) {
     EXPECT_FALSE(PlayerPrefs::HasKey(c.key + "x"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, OddKeyTest,
-    ::testing::Values(KeyCase{"Plain", "GeoCountryCode", "DE"}, KeyCase{"Empty", "", ""},
-                      KeyCase{"Quotes", "it's \"quoted\"", "'); DROP TABLE PlayerPrefs; --"},
-                      KeyCase{"Unicode", "\xE5\x9B\xBD\xE5\xAE\xB6", "\xF0\x9F\x98\x80"},
-                      KeyCase{"EmbeddedZero", std::string("a\0b", 3), std::string("x\0y", 3)},
-                      KeyCase{"Long", std::string(5000, 'k'), std::string(100000, 'v')}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, OddKeyTest,
+                         ::testing::Values(KeyCase{"Plain", "GeoCountryCode", "DE"}, KeyCase{"Empty", "", ""},
+                                           KeyCase{"Quotes", "it's \"quoted\"", "'); DROP TABLE PlayerPrefs; --"},
+                                           KeyCase{"Unicode", "\xE5\x9B\xBD\xE5\xAE\xB6", "\xF0\x9F\x98\x80"},
+                                           KeyCase{"EmbeddedZero", std::string("a\0b", 3), std::string("x\0y", 3)},
+                                           KeyCase{"Long", std::string(5000, 'k'), std::string(100000, 'v')}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerPrefsTest, CloseThenNextUseReopensFromTheDataFolder) {
     PlayerPrefs::SetInt("Coins", 42);
@@ -228,50 +227,51 @@ TEST_P(DamagedStoreTest, AnEarlierDamagedFileIsNotOverwritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damages, DamagedStoreTest,
-    ::testing::Values(
-        DamageCase{"Garbage",
-                   [](const fs::path& file) {
-                       std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(8192, '\x5A');
-                   }},
-        DamageCase{"HeaderOnly",
-                   [](const fs::path& file) {
-                       std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string("SQLite format 3\0", 16)
-                                                                               << std::string(84, '\0');
-                   }},
-        DamageCase{"BrokenPage",
-                   [](const fs::path& file) {
-                       std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
-                       io.seekp(4096);  // the header of the second page
-                       io << std::string(16, '\xFF');
-                   }},
-        // Every page sound, but one key no longer sorts where it stands, so lookups miss rows.
-        DamageCase{"KeyOutOfOrder",
-                   [](const fs::path& file) {
-                       std::ostringstream read;
-                       read << std::ifstream(file, std::ios::binary).rdbuf();
-                       std::string bytes = read.str();
-                       for (auto at = bytes.find("Key150"); at != std::string::npos; at = bytes.find("Key150", at)) {
-                           bytes.replace(at, 6, "Key999");
-                       }
-                       std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-                   }},
-        // Sound as a database, but not a store of ours: the trigger would empty it behind every write.
-        DamageCase{"TriggerAdded",
-                   [](const fs::path& file) {
-                       sqlite3* db = nullptr;
-                       ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-                       EXPECT_EQ(sqlite3_exec(db,
-                                              "CREATE TRIGGER Wipe AFTER INSERT ON PlayerPrefs "
-                                              "BEGIN DELETE FROM PlayerPrefs; END",
-                                              nullptr, nullptr, nullptr),
-                                 SQLITE_OK);
-                       sqlite3_close(db);
-                   }},
-        DamageCase{"FolderInItsPlace",
-                   [](const fs::path& file) {
-                       fs::remove(file);
-                       fs::create_directory(file);
-                   }}),
+    ::testing::Values(DamageCase{"Garbage",
+                                 [](const fs::path& file) {
+                                     std::ofstream(file, std::ios::binary | std::ios::trunc)
+                                         << std::string(8192, '\x5A');
+                                 }},
+                      DamageCase{"HeaderOnly",
+                                 [](const fs::path& file) {
+                                     std::ofstream(file, std::ios::binary | std::ios::trunc)
+                                         << std::string("SQLite format 3\0", 16) << std::string(84, '\0');
+                                 }},
+                      DamageCase{"BrokenPage",
+                                 [](const fs::path& file) {
+                                     std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+                                     io.seekp(4096);  // the header of the second page
+                                     io << std::string(16, '\xFF');
+                                 }},
+                      // Every page sound, but one key no longer sorts where it stands, so lookups miss rows.
+                      DamageCase{"KeyOutOfOrder",
+                                 [](const fs::path& file) {
+                                     std::ostringstream read;
+                                     read << std::ifstream(file, std::ios::binary).rdbuf();
+                                     std::string bytes = read.str();
+                                     for (auto at = bytes.find("Key150"); at != std::string::npos;
+                                          at = bytes.find("Key150", at)) {
+                                         bytes.replace(at, 6, "Key999");
+                                     }
+                                     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+                                 }},
+                      // Sound as a database, but not a store of ours: the trigger would empty it behind every write.
+                      DamageCase{"TriggerAdded",
+                                 [](const fs::path& file) {
+                                     sqlite3* db = nullptr;
+                                     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+                                     EXPECT_EQ(sqlite3_exec(db,
+                                                            "CREATE TRIGGER Wipe AFTER INSERT ON PlayerPrefs "
+                                                            "BEGIN DELETE FROM PlayerPrefs; END",
+                                                            nullptr, nullptr, nullptr),
+                                               SQLITE_OK);
+                                     sqlite3_close(db);
+                                 }},
+                      DamageCase{"FolderInItsPlace",
+                                 [](const fs::path& file) {
+                                     fs::remove(file);
+                                     fs::create_directory(file);
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

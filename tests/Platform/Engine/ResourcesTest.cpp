@@ -101,7 +101,8 @@ TEST_P(WrongKindTest, IsLoggedWithFileAndFieldAndTheDefaultStays) {
 INSTANTIATE_TEST_SUITE_P(Fields, WrongKindTest,
                          ::testing::Values(WrongKindCase{"_count", R"("_count": "12")", "expects an integer"},
                                            WrongKindCase{"_count", R"("_count": 1.5)", "expects an integer"},
-                                           WrongKindCase{"_count", R"("_count": 3000000000)", "expects an integer in range"},
+                                           WrongKindCase{"_count", R"("_count": 3000000000)",
+                                                         "expects an integer in range"},
                                            WrongKindCase{"_boss", R"("_boss": 1)", "expects a boolean"},
                                            WrongKindCase{"_speed", R"("_speed": "fast")", "expects a number"},
                                            WrongKindCase{"_names", R"("_names": ["orc", 3])", "expects a text"}));

@@ -63,12 +63,15 @@ std::string OverLimitError() { return "The reply body is larger than 1048576 byt
 
 std::vector<OutcomeCase> OutcomeCases() {
     return {
-        {"Ok", [](auto&, auto&, auto& r) { r.set_content("hello", "text/plain"); }, 10, Result::Success, 200, "", "hello"},
+        {"Ok", [](auto&, auto&, auto& r) { r.set_content("hello", "text/plain"); }, 10, Result::Success, 200, "",
+         "hello"},
         {"NoContent", [](auto&, auto&, auto& r) { r.status = 204; }, 10, Result::Success, 204, "", ""},
         {"Redirected",
          [](auto&, const httplib::Request& q, auto& r) {
-             if (q.path == "/") r.set_redirect("/moved");
-             else r.set_content("moved here", "text/plain");
+             if (q.path == "/")
+                 r.set_redirect("/moved");
+             else
+                 r.set_content("moved here", "text/plain");
          },
          10, Result::Success, 200, "", "moved here"},
         {"NotFound",

@@ -51,8 +51,7 @@ struct SizeCase {
 
 void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
 
-class OrthographicWidthSizeTest : public OrthographicWidthTest,
-                                  public ::testing::WithParamInterface<SizeCase> {};
+class OrthographicWidthSizeTest : public OrthographicWidthTest, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(OrthographicWidthSizeTest, FitsTheWidthWithinTheBoundsInForce) {
     const SizeCase& c = GetParam();
@@ -64,16 +63,16 @@ TEST_P(OrthographicWidthSizeTest, FitsTheWidthWithinTheBoundsInForce) {
 
 constexpr float kPortraitSize = 10.0f * (1920.0f / 1080.0f);  // about 17.78
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, OrthographicWidthSizeTest,
-    ::testing::Values(SizeCase{"NoBounds", 1080, 1920, 10, -1, -1, kPortraitSize},
-                      SizeCase{"ZeroBoundsAreOff", 1080, 1920, 10, 0, 0, kPortraitSize},
-                      SizeCase{"MaxCaps", 1080, 1920, 10, -1, 15, 15},
-                      SizeCase{"MinRaises", 1080, 1920, 10, 20, -1, 20},
-                      SizeCase{"BoundsNotReachedLeaveTheSize", 1080, 1920, 10, 17, 18, kPortraitSize},
-                      SizeCase{"MinIsCheckedFirst", 1080, 1920, 10, 20, 15, 20},
-                      SizeCase{"Landscape", 1920, 1080, 10, -1, -1, 5.625f}),
-    [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bounds, OrthographicWidthSizeTest,
+                         ::testing::Values(SizeCase{"NoBounds", 1080, 1920, 10, -1, -1, kPortraitSize},
+                                           SizeCase{"ZeroBoundsAreOff", 1080, 1920, 10, 0, 0, kPortraitSize},
+                                           SizeCase{"MaxCaps", 1080, 1920, 10, -1, 15, 15},
+                                           SizeCase{"MinRaises", 1080, 1920, 10, 20, -1, 20},
+                                           SizeCase{"BoundsNotReachedLeaveTheSize", 1080, 1920, 10, 17, 18,
+                                                    kPortraitSize},
+                                           SizeCase{"MinIsCheckedFirst", 1080, 1920, 10, 20, 15, 20},
+                                           SizeCase{"Landscape", 1920, 1080, 10, -1, -1, 5.625f}),
+                         [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(OrthographicWidthTest, SizesEveryCameraOnceAtCreation) {
     Engine::Screen::SetResolution(1000, 2000);
@@ -108,9 +107,9 @@ TEST_F(OrthographicWidthTest, EditorReportsOnlyAMissingCameraList) {
     Engine::Application::SetIsPlaying(false);
     const auto object = GameObject::Create("Main Camera");
     const auto sizer = object->AddComponent<OrthographicWidth>();
-    EXPECT_EQ(LogTexts(), std::vector<std::string>{
-                              "[OrthographicWidth] Field <b>targetCameras</b> not set in component "
-                              "<b>OrthographicWidth</b> with hierarchy <b>Main Camera</b>\nat Main Camera"});
+    EXPECT_EQ(LogTexts(),
+              std::vector<std::string>{"[OrthographicWidth] Field <b>targetCameras</b> not set in component "
+                                       "<b>OrthographicWidth</b> with hierarchy <b>Main Camera</b>\nat Main Camera"});
     ClearLog();
     Engine::SetSerializedField(*sizer, "targetCameras", CameraList{std::vector<std::shared_ptr<Camera>>{}});
     Engine::Editor::Validate(*sizer);

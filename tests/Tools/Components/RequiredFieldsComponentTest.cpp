@@ -26,9 +26,9 @@ class SceneObjectPool : public RequiredFieldsComponent {
 public:
     std::shared_ptr<GameObject> _objectTemplate;
     std::shared_ptr<GameObject> _container;
-    std::shared_ptr<GameObject> _hint;        // optional
-    std::shared_ptr<GameObject> _cache;       // private, not stored: never examined
-    std::shared_ptr<GameObject> target;       // public: examined without the marker
+    std::shared_ptr<GameObject> _hint;   // optional
+    std::shared_ptr<GameObject> _cache;  // private, not stored: never examined
+    std::shared_ptr<GameObject> target;  // public: examined without the marker
     int _size = 0;
     std::string _label;
     std::vector<std::shared_ptr<GameObject>> _prewarmed;
@@ -118,9 +118,10 @@ TEST_F(RequiredFieldsComponentTest, EachUnsetFieldGetsItsOwnErrorLineInDeclarati
     pool->_objectTemplate = nullptr;
     pool->target = nullptr;
     Engine::Editor::Validate(*pool);
-    EXPECT_EQ(LogLines(), (std::vector<Line>{
-                              {Engine::LogLevel::Error, UnsetLine("SceneObjectPool", "_objectTemplate", "Pools/Bullets")},
-                              {Engine::LogLevel::Error, UnsetLine("SceneObjectPool", "target", "Pools/Bullets")}}));
+    EXPECT_EQ(
+        LogLines(),
+        (std::vector<Line>{{Engine::LogLevel::Error, UnsetLine("SceneObjectPool", "_objectTemplate", "Pools/Bullets")},
+                           {Engine::LogLevel::Error, UnsetLine("SceneObjectPool", "target", "Pools/Bullets")}}));
 }
 
 TEST_F(RequiredFieldsComponentTest, LineNamesTheSceneInTheDescription) {

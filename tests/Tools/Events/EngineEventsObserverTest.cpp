@@ -56,7 +56,8 @@ TEST_F(EngineEventsObserverTest, EachMomentRaisesItsEvent) {
     observer.UpdateEvent().Subscribe(Writes("update"));
     observer.FixedUpdateEvent().Subscribe(Writes("fixed"));
     observer.OnApplicationQuitEvent().Subscribe(Writes("quit"));
-    observer.OnApplicationFocusEvent().Subscribe([this](bool hasFocus) { trace.push_back(hasFocus ? "focus" : "blur"); });
+    observer.OnApplicationFocusEvent().Subscribe(
+        [this](bool hasFocus) { trace.push_back(hasFocus ? "focus" : "blur"); });
     observer.OnApplicationPauseEvent().Subscribe([this](bool paused) { trace.push_back(paused ? "pause" : "resume"); });
 
     Advance(0.04);

@@ -70,7 +70,6 @@ struct ShuffleCase {
 };
 void PrintTo(const ShuffleCase& c, std::ostream* os) { *os << c.name; }
 
-
 class ShuffleTest : public CollectionExtensionsTest, public ::testing::WithParamInterface<ShuffleCase> {};
 
 TEST_P(ShuffleTest, FillsTheListFromTheBack) {
@@ -85,14 +84,13 @@ TEST_P(ShuffleTest, FillsTheListFromTheBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, ShuffleTest,
-    ::testing::Values(ShuffleCase{"Empty", {}, {}, {}, {}}, ShuffleCase{"OneElement", {"a"}, {}, {"a"}, {}},
-                      ShuffleCase{"TwoDrawZero", {"a", "b"}, {0}, {"b", "a"}, {{0, 2}}},
-                      ShuffleCase{"TwoDrawOne", {"a", "b"}, {1}, {"a", "b"}, {{0, 2}}},
-                      ShuffleCase{"FourAllZero", {"a", "b", "c", "d"}, {0, 0, 0}, {"b", "c", "d", "a"},
-                                  {{0, 4}, {0, 3}, {0, 2}}},
-                      ShuffleCase{"FourEachStays", {"a", "b", "c", "d"}, {3, 2, 1}, {"a", "b", "c", "d"},
-                                  {{0, 4}, {0, 3}, {0, 2}}},
-                      ShuffleCase{"ThreeMixed", {"a", "b", "c"}, {1, 0}, {"c", "a", "b"}, {{0, 3}, {0, 2}}}),
+    ::testing::Values(
+        ShuffleCase{"Empty", {}, {}, {}, {}}, ShuffleCase{"OneElement", {"a"}, {}, {"a"}, {}},
+        ShuffleCase{"TwoDrawZero", {"a", "b"}, {0}, {"b", "a"}, {{0, 2}}},
+        ShuffleCase{"TwoDrawOne", {"a", "b"}, {1}, {"a", "b"}, {{0, 2}}},
+        ShuffleCase{"FourAllZero", {"a", "b", "c", "d"}, {0, 0, 0}, {"b", "c", "d", "a"}, {{0, 4}, {0, 3}, {0, 2}}},
+        ShuffleCase{"FourEachStays", {"a", "b", "c", "d"}, {3, 2, 1}, {"a", "b", "c", "d"}, {{0, 4}, {0, 3}, {0, 2}}},
+        ShuffleCase{"ThreeMixed", {"a", "b", "c"}, {1, 0}, {"c", "a", "b"}, {{0, 3}, {0, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

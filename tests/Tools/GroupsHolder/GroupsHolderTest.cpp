@@ -21,8 +21,7 @@ using Members = GroupsHolder::GroupList;
 class GroupsHolderTest : public Testing::EngineTest {
 protected:
     // The id is set while the object is inactive, as a loaded scene does before creation.
-    static std::shared_ptr<GroupId> MakeMember(const std::string& name, const std::string& id,
-                                               bool active = true) {
+    static std::shared_ptr<GroupId> MakeMember(const std::string& name, const std::string& id, bool active = true) {
         const auto object = GameObject::Create(name);
         object->SetActive(false);
         auto component = object->AddComponent<GroupId>();

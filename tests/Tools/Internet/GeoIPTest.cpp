@@ -20,17 +20,17 @@
 
 namespace {
 
-using Zelvo::Tools::Internet::GeoIP;
 using Engine::LogLevel;
 using Engine::PlayerPrefs;
 using Engine::WebRequest;
 using Testing::LoopbackServer;
 using Testing::PumpFramesUntil;
+using Zelvo::Tools::Internet::GeoIP;
 using Codes = std::pair<std::string, std::string>;
 using Lines = std::vector<Engine::CapturingLogSink::Line>;
 
 constexpr double kJustBefore = 1.0 / 32;  // a binary fraction keeps the manual clock exact
-const Codes kInitCodes{"BR", ""};          // the device's country, no region
+const Codes kInitCodes{"BR", ""};         // the device's country, no region
 
 LoopbackServer::Handler Reply(int status, std::string body) {
     return [status, body = std::move(body)](auto&, auto&, httplib::Response& response) {
@@ -106,12 +106,11 @@ TEST_P(GeoIPReplyTest, FirstRunHasTheDeviceCountryAtOnceThenTakesAndStoresTheRep
 INSTANTIATE_TEST_SUITE_P(
     Replies, GeoIPReplyTest,
     ::testing::Values(
-        ReplyCase{"BothMembers", R"({"geoplugin_countryCode":"DE","geoplugin_regionCode":"BY"})", {"DE", "BY"}, "DE",
-                  "BY"},
+        ReplyCase{
+            "BothMembers", R"({"geoplugin_countryCode":"DE","geoplugin_regionCode":"BY"})", {"DE", "BY"}, "DE", "BY"},
         ReplyCase{"CountryOnly", R"({"geoplugin_countryCode":"FR"})", {"FR", ""}, "FR", std::nullopt},
         ReplyCase{"RegionOnly", R"({"geoplugin_regionCode":"ON"})", {"BR", "ON"}, std::nullopt, "ON"},
-        ReplyCase{"NullCountry", R"({"geoplugin_countryCode":null,"geoplugin_regionCode":"CA"})", {"", "CA"}, "",
-                  "CA"},
+        ReplyCase{"NullCountry", R"({"geoplugin_countryCode":null,"geoplugin_regionCode":"CA"})", {"", "CA"}, "", "CA"},
         ReplyCase{"NeitherMemberAsNamed", R"({"geoplugin_CountryCode":"XX","countryCode":"YY"})", kInitCodes,
                   std::nullopt, std::nullopt}),
     [](const auto& info) { return info.param.name; });

@@ -39,8 +39,9 @@ class InternetConnectionCheckerTest : public Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        InternetConnectionChecker::OnConnectionCheckedEvent().Subscribe(
-            [this](bool isConnected) { heard_.emplace_back(isConnected, InternetConnectionChecker::ConnectionStatus()); });
+        InternetConnectionChecker::OnConnectionCheckedEvent().Subscribe([this](bool isConnected) {
+            heard_.emplace_back(isConnected, InternetConnectionChecker::ConnectionStatus());
+        });
     }
 
     LoopbackServer& Serve(LoopbackServer::Handler handler) {
@@ -162,8 +163,9 @@ TEST_F(InternetConnectionCheckerTest, NewTimeOutAppliesFromTheNextCheckOn) {
     InternetConnectionChecker::CheckInternet();
     ASSERT_TRUE(PumpFramesUntil([&] { return Heard(2); }));
     EXPECT_EQ(heard_, (std::vector<::Heard>{{false, Status::Disconnected}, {true, Status::Connected}}));
-    EXPECT_EQ(LogLines(), (Lines{{LogLevel::Info, "[InternetConnectionChecker] Disconnected, error: Timeout was reached"},
-                                 {LogLevel::Info, "[InternetConnectionChecker] Connected"}}));
+    EXPECT_EQ(LogLines(),
+              (Lines{{LogLevel::Info, "[InternetConnectionChecker] Disconnected, error: Timeout was reached"},
+                     {LogLevel::Info, "[InternetConnectionChecker] Connected"}}));
 }
 
 TEST_F(InternetConnectionCheckerTest, SubscriberThatThrowsDoesNotTurnTheCheckIntoAFailure) {

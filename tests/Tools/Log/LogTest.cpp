@@ -78,7 +78,6 @@ struct ScenePathCase {
 };
 void PrintTo(const ScenePathCase& c, std::ostream* os) { *os << c.name; }
 
-
 class ComponentDescriptionTest : public LogTest, public ::testing::WithParamInterface<ScenePathCase> {};
 
 TEST_P(ComponentDescriptionTest, NamesSceneAndHierarchy) {
@@ -104,9 +103,9 @@ TEST_F(LogTest, DataAssetIsDescribedByItsName) {
 TEST_F(LogTest, ClassFormNeverDescribes) {
     Log::Error(ProjectConfig::StaticClass(), "A required asset is missing in the Resources folder");
     Log::Info(Probe::StaticClass(), "M");
-    EXPECT_EQ(LogLines(),
-              (std::vector<Line>{{LogLevel::Error, "[ProjectConfig] A required asset is missing in the Resources folder"},
-                                 {LogLevel::Info, "[Probe] M"}}));
+    EXPECT_EQ(LogLines(), (std::vector<Line>{
+                              {LogLevel::Error, "[ProjectConfig] A required asset is missing in the Resources folder"},
+                              {LogLevel::Info, "[Probe] M"}}));
 }
 
 TEST_F(LogTest, InheritedMethodNamesTheMostDerivedClass) {
@@ -119,9 +118,9 @@ TEST_F(LogTest, NameFormWritesTheLineAsItIs) {
     Log::Info("", "M");
     Log::Warning("GeoIP", "");
     Log::Error("Net", "a\nb");
-    EXPECT_EQ(LogLines(), (std::vector<Line>{{LogLevel::Info, "[] M"},
-                                             {LogLevel::Warning, "[GeoIP] "},
-                                             {LogLevel::Error, "[Net] a\nb"}}));
+    EXPECT_EQ(LogLines(),
+              (std::vector<Line>{
+                  {LogLevel::Info, "[] M"}, {LogLevel::Warning, "[GeoIP] "}, {LogLevel::Error, "[Net] a\nb"}}));
 }
 
 TEST_F(LogTest, EachFormWritesAtItsLevel) {

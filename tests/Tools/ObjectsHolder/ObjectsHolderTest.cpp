@@ -34,8 +34,7 @@ struct Listener {
         calls.push_back(name + ":" + objectId->GetGameObject().Name());
         if (!unsubscribeFrom.empty()) {
             ObjectsHolder::UnsubscribeForObject(unsubscribeFrom, Callback());
-            if (alsoUnsubscribe)
-                ObjectsHolder::UnsubscribeForObject(unsubscribeFrom, alsoUnsubscribe->Callback());
+            if (alsoUnsubscribe) ObjectsHolder::UnsubscribeForObject(unsubscribeFrom, alsoUnsubscribe->Callback());
         }
     }
 };
@@ -48,8 +47,8 @@ protected:
     }
 
     // Fields are set while the object is inactive, as a loaded scene does before creation.
-    static std::shared_ptr<ObjectId> MakeObject(const std::string& name, const std::string& id,
-                                                bool whenActive = true, bool active = true) {
+    static std::shared_ptr<ObjectId> MakeObject(const std::string& name, const std::string& id, bool whenActive = true,
+                                                bool active = true) {
         const auto object = GameObject::Create(name);
         object->SetActive(false);
         auto component = object->AddComponent<ObjectId>();

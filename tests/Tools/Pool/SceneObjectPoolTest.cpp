@@ -51,9 +51,7 @@ protected:
     }
 
     Engine::Transform* PoolTransform() const { return &poolObject_->GetTransform(); }
-    const std::vector<std::shared_ptr<GameObject>>& Waiting() const {
-        return poolObject_->GetTransform().Children();
-    }
+    const std::vector<std::shared_ptr<GameObject>>& Waiting() const { return poolObject_->GetTransform().Children(); }
 
     std::shared_ptr<GameObject> template_;
     std::shared_ptr<GameObject> poolObject_;
@@ -198,9 +196,8 @@ TEST_F(SceneObjectPoolTest, MissingTemplateIsReportedInTheEditorByItsPlaceInTheS
     Engine::Application::SetIsPlaying(false);
     poolObject_->AddComponent<SceneObjectPool>();
     EXPECT_EQ(LogTexts(),
-              std::vector<std::string>{
-                  "[SceneObjectPool] Field <b>objectTemplate</b> not set in component "
-                  "<b>SceneObjectPool</b> with hierarchy <b>Pools/Bullets</b>\nat Pools/Bullets"});
+              std::vector<std::string>{"[SceneObjectPool] Field <b>objectTemplate</b> not set in component "
+                                       "<b>SceneObjectPool</b> with hierarchy <b>Pools/Bullets</b>\nat Pools/Bullets"});
 }
 
 }  // namespace

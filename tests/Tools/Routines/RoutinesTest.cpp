@@ -178,9 +178,8 @@ TEST_F(RoutinesTest, TheFirstOperationCreatesTheHostAndLaterOnesReuseIt) {
 }
 
 TEST_F(RoutinesTest, AStopBeforeAnyStartCreatesTheHost) {
-    Routines::Stop(std::make_shared<Engine::StepCoroutine>(Engine::StepCoroutine([]() -> Engine::StepCoroutine {
-        co_return;
-    }())));
+    Routines::Stop(
+        std::make_shared<Engine::StepCoroutine>(Engine::StepCoroutine([]() -> Engine::StepCoroutine { co_return; }())));
     EXPECT_EQ(CountRootObjectsNamed("Routines"), 1);
 }
 

@@ -27,7 +27,7 @@ TEST_F(ConfigSingletonTest, MissingAssetIsReportedAtEveryAccessAndTriedAgain) {
     EXPECT_EQ(GameSettings::Instance(), nullptr);
     EXPECT_EQ(GameSettings::Instance(), nullptr);
     EXPECT_EQ(LogLines(), (std::vector<Engine::CapturingLogSink::Line>{{Engine::LogLevel::Error, kMissing},
-                                                                      {Engine::LogLevel::Error, kMissing}}));
+                                                                       {Engine::LogLevel::Error, kMissing}}));
     WriteResource("GameSettings", R"({"_lives": 5})");
     auto settings = GameSettings::Instance();
     ASSERT_NE(settings, nullptr);

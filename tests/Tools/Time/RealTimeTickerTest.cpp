@@ -23,8 +23,8 @@ using Floats = std::vector<float>;
 // Keeps the deltas it is given; may run an action once at its next tick.
 class Listener final : public IRealTimeTicking {
 public:
-    explicit Listener(std::vector<std::string>* order = nullptr, std::string name = "") :
-        order_(order), name_(std::move(name)) {}
+    explicit Listener(std::vector<std::string>* order = nullptr, std::string name = "")
+        : order_(order), name_(std::move(name)) {}
     void Tick(float deltaRealTime) override {
         deltas.push_back(deltaRealTime);
         if (order_) order_->push_back(name_);

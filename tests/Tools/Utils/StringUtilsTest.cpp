@@ -18,7 +18,6 @@ struct TruncateCase {
 };
 void PrintTo(const TruncateCase& c, std::ostream* os) { *os << c.name; }
 
-
 class TruncateTest : public ::testing::TestWithParam<TruncateCase> {};
 
 TEST_P(TruncateTest, KeepsTheFirstUnits) {
@@ -35,12 +34,33 @@ INSTANTIATE_TEST_SUITE_P(
                       TruncateCase{"TwoByteCharacterIsOneUnit", "h\xC3\xA9llo", 2, "h\xC3\xA9"},
                       TruncateCase{"ThreeByteCharacterIsOneUnit", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 2,
                                    "\xE6\x97\xA5\xE6\x9C\xAC"},
-                      TruncateCase{"PairCountsTwoUnits", "a\xF0\x9F\x98\x80" "b", 3, "a\xF0\x9F\x98\x80"},
-                      TruncateCase{"CutInsidePairEndsBeforeIt", "a\xF0\x9F\x98\x80" "b", 2, "a"},
+                      TruncateCase{"PairCountsTwoUnits",
+                                   "a\xF0\x9F\x98\x80"
+                                   "b",
+                                   3, "a\xF0\x9F\x98\x80"},
+                      TruncateCase{"CutInsidePairEndsBeforeIt",
+                                   "a\xF0\x9F\x98\x80"
+                                   "b",
+                                   2, "a"},
                       TruncateCase{"CutInsideOnlyPair", "\xF0\x9F\x98\x80", 1, ""},
-                      TruncateCase{"PairFitsWhole", "a\xF0\x9F\x98\x80" "b", 4, "a\xF0\x9F\x98\x80" "b"},
-                      TruncateCase{"MalformedByteIsOneUnit", "\xFF" "abc", 2, "\xFF" "a"},
-                      TruncateCase{"CutLeadWithoutContinuation", "\xE6" "ab", 2, "\xE6" "a"}),
+                      TruncateCase{"PairFitsWhole",
+                                   "a\xF0\x9F\x98\x80"
+                                   "b",
+                                   4,
+                                   "a\xF0\x9F\x98\x80"
+                                   "b"},
+                      TruncateCase{"MalformedByteIsOneUnit",
+                                   "\xFF"
+                                   "abc",
+                                   2,
+                                   "\xFF"
+                                   "a"},
+                      TruncateCase{"CutLeadWithoutContinuation",
+                                   "\xE6"
+                                   "ab",
+                                   2,
+                                   "\xE6"
+                                   "a"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StringUtilsTest, NegativeLengthOnTextThrowsOutOfRange) {
