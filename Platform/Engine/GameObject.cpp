@@ -118,18 +118,10 @@ void GameObject::MoveToScene(Scene* scene) {
 void GameObject::DestroyNow() {
     if (IsDestroyed()) return;
     auto self = SharedFromThis();
-    const auto children = transform_.children_;
-    for (const auto& child : children) child->DestroyNow();
-    const auto components = components_;
-    for (const auto& component : components) Object::DestroyImmediate(component);
+    ForEachOfCopy(transform_.children_, [](GameObject& child) { child.DestroyNow(); });
+    ForEachOfCopy(components_, [](Component& component) { component.DestroyNow(); });
     components_.clear();
-    if (Transform* parent = transform_.parent_) {
-        auto& siblings = parent->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
-        transform_.parent_ = nullptr;
-    } else if (scene_) {
-        scene_->RemoveRoot(*this);
-    }
+    transform_.Unlink();
     scene_ = nullptr;
     Object::DestroyNow();
 }

@@ -51,6 +51,18 @@ Vector3 Transform::LossyScale() const {
     return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
 }
 
+void Transform::Unlink() {
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove_if(siblings.begin(), siblings.end(),
+                                      [this](const auto& sibling) { return sibling.get() == &owner_; }),
+                       siblings.end());
+        parent_ = nullptr;
+    } else if (owner_.scene_) {
+        owner_.scene_->RemoveRoot(owner_);
+    }
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(*this)) throw std::invalid_argument("Cannot parent an object under itself");
@@ -61,12 +73,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 scale = LossyScale();
     auto self = owner_.SharedFromThis();
 
-    if (parent_) {
-        auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
-    } else if (owner_.scene_) {
-        owner_.scene_->RemoveRoot(owner_);
-    }
+    Unlink();
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(self);

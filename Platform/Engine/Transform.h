@@ -44,6 +44,9 @@ public:
 private:
     friend class GameObject;
 
+    // Takes the object out of its parent's children, or out of its scene's top-level objects.
+    void Unlink();
+
     GameObject& owner_;
     Transform* parent_ = nullptr;  // the parent owns this object, so it outlives the link
     std::vector<std::shared_ptr<GameObject>> children_;

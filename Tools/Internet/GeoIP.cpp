@@ -117,7 +117,7 @@ void GeoIP::CallCountryCodeGotEvent() {
     struct DropSubscriptions {
         ~DropSubscriptions() { countryCodeGotEvent_.Clear(); }
     } drop;
-    if (countryCodeGotEvent_.HasSubscribers()) countryCodeGotEvent_.Raise(countryCode_, regionCode_);
+    countryCodeGotEvent_.Raise(countryCode_, regionCode_);
 }
 
 }  // namespace Zelvo::Tools::Internet

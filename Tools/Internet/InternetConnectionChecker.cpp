@@ -62,7 +62,7 @@ void InternetConnectionChecker::StopPing(bool isConnected) {
         _webRequest.reset();
     }
     _isInProcess = false;
-    if (onConnectionCheckedEvent_.HasSubscribers()) onConnectionCheckedEvent_.Raise(isConnected);
+    onConnectionCheckedEvent_.Raise(isConnected);
 }
 
 }  // namespace Zelvo::Tools::Internet
