@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BuildConfig/IBuildConfig.h"
-#include "Platform/Engine/Fields.h"
+#include "Platform/Engine/Reflection/Fields.h"
 #include "Tools/Singleton/ConfigSingleton.h"
 
 namespace Zelvo::Analytics {

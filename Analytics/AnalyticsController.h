@@ -11,7 +11,7 @@
 #include "Analytics/AnalyticsProvider.h"
 #include "Analytics/AnalyticsUserProperties.h"
 #include "Analytics/IAnalytics.h"
-#include "Platform/Engine/Delegate.h"
+#include "Platform/Engine/Core/Delegate.h"
 #include "Tools/Log/Log.h"
 #include "Tools/Singleton/Singleton.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Analytics/ParameterDictionary.h"
-#include "Platform/Engine/Event.h"
-#include "Platform/Engine/EventSink.h"
-#include "Platform/Engine/Fields.h"
+#include "Platform/Engine/Core/Event.h"
+#include "Platform/Engine/Core/EventSink.h"
+#include "Platform/Engine/Reflection/Fields.h"
 #include "Platform/Store/Product.h"
 
 namespace Zelvo::Analytics {

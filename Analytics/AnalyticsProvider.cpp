@@ -8,8 +8,8 @@
 #include "Analytics/AnalyticsEventName.h"
 #include "Analytics/AnalyticsPropertyName.h"
 #include "Analytics/ReceiptFormatError.h"
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Storage/PlayerPrefs.h"
 #include "Tools/Log/Log.h"
 
 namespace Zelvo::Analytics {

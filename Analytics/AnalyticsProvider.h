@@ -6,7 +6,7 @@
 
 #include "Analytics/AnalyticsConfig.h"
 #include "Analytics/IAnalytics.h"
-#include "Platform/Engine/Fields.h"
+#include "Platform/Engine/Reflection/Fields.h"
 #include "Platform/Store/Decimal.h"
 #include "Platform/Store/Product.h"
 

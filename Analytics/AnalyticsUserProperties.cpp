@@ -1,7 +1,7 @@
 #include "Analytics/AnalyticsUserProperties.h"
 
 #include "Analytics/AnalyticsPropertyName.h"
-#include "Platform/Engine/Application.h"
+#include "Platform/Engine/App/Application.h"
 #include "Tools/Log/Log.h"
 
 namespace Zelvo::Analytics {

@@ -4,9 +4,9 @@
 
 #include "Analytics/AnalyticsValue.h"
 #include "Analytics/ParameterDictionary.h"
-#include "Platform/Engine/Event.h"
-#include "Platform/Engine/EventSink.h"
-#include "Platform/Engine/Fields.h"
+#include "Platform/Engine/Core/Event.h"
+#include "Platform/Engine/Core/EventSink.h"
+#include "Platform/Engine/Reflection/Fields.h"
 
 namespace Zelvo::Analytics {
 

@@ -12,8 +12,8 @@
 #include <system_error>
 #include <vector>
 
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/Modules.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/App/Modules.h"
 
 namespace Zelvo::BuildConfig {
 
@@ -25,8 +25,8 @@ constexpr std::string_view kSettingsFile = "FacebookSDK/SDK/Resources/FacebookSe
 constexpr std::string_view kAppIdsMarker = "  appIds:";
 constexpr std::string_view kAppLabelsMarker = "  appLabels:";
 constexpr std::string_view kItemPrefix = "  - ";
-constexpr std::string_view kEditorModule = "Facebook.Unity.Editor";
-constexpr std::string_view kManifestClass = "Facebook.Unity.Editor.ManifestMod";
+constexpr std::string_view kEditorModule = "Facebook.Editor";
+constexpr std::string_view kManifestClass = "Facebook.Editor.ManifestMod";
 constexpr std::string_view kManifestMethod = "GenerateManifest";
 
 [[noreturn]] void ThrowFileError(const char* what, const fs::path& path, int error) {

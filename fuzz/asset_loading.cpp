@@ -8,9 +8,9 @@
 #include <system_error>
 #include <vector>
 
-#include "Platform/Engine/Debug.h"
-#include "Platform/Engine/Math.h"
-#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/EngineLog.h"
+#include "Platform/Engine/Core/Math.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ public:
             .Field("count", &FuzzAsset::count, Engine::Access::Public)
             .Field("small", &FuzzAsset::small, Engine::Access::Public)
             .Field("ratio", &FuzzAsset::ratio, Engine::Access::Public)
-            .Field("text", &FuzzAsset::text, Engine::Access::Private, Engine::kSerializeField)
+            .Field("text", &FuzzAsset::text, Engine::Access::Private, Engine::kSerialized)
             .Field("names", &FuzzAsset::names, Engine::Access::Public)
             .Field("numbers", &FuzzAsset::numbers, Engine::Access::Public)
             .Field("position", &FuzzAsset::position, Engine::Access::Public)
@@ -52,7 +52,7 @@ struct ScratchFolder {
         std::filesystem::temp_directory_path() / ("zelvo-fuzz-assets-" + std::to_string(getpid()));
     ScratchFolder() {
         std::filesystem::create_directories(path);
-        Engine::Debug::SetSink(std::make_shared<QuietSink>());
+        Engine::EngineLog::SetSink(std::make_shared<QuietSink>());
     }
     ~ScratchFolder() {
         std::error_code ignored;

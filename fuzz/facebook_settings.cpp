@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "BuildConfig/FacebookConfig.h"
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/Modules.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/App/Modules.h"
 
 namespace {
 

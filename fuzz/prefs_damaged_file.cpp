@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/Debug.h"
-#include "Platform/Engine/PlayerPrefs.h"
-#include "Platform/Engine/PrefsDatabase.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Core/EngineLog.h"
+#include "Platform/Engine/Storage/Internal/PrefsDatabase.h"
+#include "Platform/Engine/Storage/PlayerPrefs.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ struct Setup {
     Setup() {
         fs::create_directories(dataFolder);
         Engine::Application::SetDataPath(dataFolder.string());
-        Engine::Debug::SetSink(log);
+        Engine::EngineLog::SetSink(log);
     }
     ~Setup() {
         PlayerPrefs::Close();

@@ -7,7 +7,7 @@
 
 #include "Analytics/AnalyticsProvider.h"
 #include "Analytics/ReceiptFormatError.h"
-#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Core/EngineLog.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
 struct Setup {
     std::shared_ptr<Engine::CapturingLogSink> log = std::make_shared<Engine::CapturingLogSink>();
     ReceiptReader reader;
-    Setup() { Engine::Debug::SetSink(log); }
+    Setup() { Engine::EngineLog::SetSink(log); }
 };
 
 Setup& TheSetup() {

@@ -5,9 +5,9 @@
 #include "Analytics/AnalyticsPropertyName.h"
 #include "Analytics/InvariantNumberFormat.h"
 #include "Platform/Adjust/Adjust.h"
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Objects/SceneObject.h"
+#include "Platform/Engine/Storage/PlayerPrefs.h"
 #include "Tools/Log/Log.h"
 #include "Tools/Routines/Routines.h"
 
@@ -54,13 +54,13 @@ Engine::EventSink<AdjustAnalyticsProvider::AttributionGotSignature> AdjustAnalyt
 
 AdjustAnalyticsProvider::~AdjustAnalyticsProvider() {
     if (_attributionQuery) Tools::Routines::Routines::Stop(_attributionQuery);
-    if (Engine::IsAlive(_adjustObject)) Engine::Object::DestroyImmediate(_adjustObject);
+    if (Engine::IsAlive(_adjustObject)) Engine::Object::DestroyNow(_adjustObject);
 }
 
 void AdjustAnalyticsProvider::Activate() {
     for (const auto& entry : Config().eventTokens) _eventTokensByName[entry.eventName] = entry.token;
 
-    _adjustObject = Engine::GameObject::Create("Adjust");
+    _adjustObject = Engine::SceneObject::Create("Adjust");
     _adjustObject->AddComponent<Sdk::Adjust>();
 
     Sdk::AdjustConfig config(Config().appToken,

@@ -10,10 +10,10 @@
 #include "Analytics/AnalyticsProvider.h"
 #include "Platform/Adjust/AdjustAttribution.h"
 #include "Platform/Adjust/AdjustEvent.h"
-#include "Platform/Engine/Event.h"
-#include "Platform/Engine/EventSink.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/RoutineScheduler.h"
+#include "Platform/Engine/Core/Event.h"
+#include "Platform/Engine/Core/EventSink.h"
+#include "Platform/Engine/Frame/RoutineScheduler.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 
 namespace Zelvo::Analytics::Adjust {
 
@@ -59,7 +59,7 @@ private:
     std::optional<std::string> _userId;
     // The client's scene object and the delayed query: both go with this provider, so that nothing
     // calls back into it afterwards.
-    std::shared_ptr<Engine::GameObject> _adjustObject;
+    std::shared_ptr<Engine::SceneObject> _adjustObject;
     Engine::RoutineHandle _attributionQuery;
 };
 

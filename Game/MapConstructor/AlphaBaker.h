@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Objects/Component.h"
 
 // Marks an object for the map-construction tools; runs in the editor as well as in play.
 class AlphaBaker : public Engine::ScriptComponent {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Objects/Component.h"
 
 // Marks an object as a block of foliage for the map-construction tools.
 class FoliageBlock : public Engine::ScriptComponent {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "Game/MapConstructor/LightVolume.h"
-#include "Platform/Engine/Gizmos.h"
-#include "Platform/Engine/NullReferenceException.h"
+#include "Platform/Engine/Core/NullReferenceException.h"
+#include "Platform/Engine/Rendering/EditorDrawing.h"
 
 namespace {
 constexpr const char* kProxyColorProperty = "_ProxyColor";
@@ -13,10 +13,10 @@ constexpr const char* kProxyColorProperty = "_ProxyColor";
 
 void LightProxy::DescribeClass(Engine::ClassBuilder<LightProxy>& b) {
     using Engine::Access;
-    constexpr unsigned kStoredHidden = Engine::kSerializeField | Engine::kHideInInspector;
+    constexpr unsigned kStoredHidden = Engine::kSerialized | Engine::kHiddenInEditor;
     b.Require<Engine::SphereCollider, Engine::Rigidbody>();
-    b.Field("_maxVolumes", &LightProxy::_maxVolumes, Access::Private, Engine::kSerializeField);
-    b.Field("_fade", &LightProxy::_fade, Access::Private, Engine::kSerializeField);
+    b.Field("_maxVolumes", &LightProxy::_maxVolumes, Access::Private, Engine::kSerialized);
+    b.Field("_fade", &LightProxy::_fade, Access::Private, Engine::kSerialized);
     b.Field("_lastPosition", &LightProxy::_lastPosition, Access::Private, kStoredHidden);
     b.Field("_lastMaterial", &LightProxy::_lastMaterial, Access::Private, kStoredHidden);
     b.Field("_lightVolume", &LightProxy::_lightVolume, Access::Private, kStoredHidden);
@@ -42,27 +42,27 @@ void LightProxy::RemoveVolume(const std::shared_ptr<LightVolume>& volume) {
     if (found != _lightVolume.end()) _lightVolume.erase(found);
 }
 
-void LightProxy::Start() {
+void LightProxy::OnStart() {
     _rigidbody = GetComponent<Engine::Rigidbody>();
     _collider = GetComponent<Engine::SphereCollider>();
     Engine::Deref(_rigidbody).SetIsKinematic(true);
     Engine::Deref(_collider).SetIsTrigger(true);
     _collider->SetRadius(kTriggerRadius);
-    GetGameObject().SetLayer(kLightLayer);
+    GetSceneObject().SetLayer(kLightLayer);
 
     Engine::Transform& transform = GetTransform();
     Engine::Transform* parent = transform.Parent();
-    _parent = parent ? parent->GetGameObject().SharedFromThis() : nullptr;
-    const Engine::GameObject& parentObject = Engine::Deref(_parent);
+    _parent = parent ? parent->GetSceneObject().SharedFromThis() : nullptr;
+    const Engine::SceneObject& parentObject = Engine::Deref(_parent);
     _meshRenderer = parentObject.GetComponent<Engine::MeshRenderer>();
     _skinnedMeshRenderer = parentObject.GetComponent<Engine::SkinnedMeshRenderer>();
     _offset = transform.LocalPosition();
     transform.SetParent(nullptr, true);
 }
 
-void LightProxy::FixedUpdate() {
+void LightProxy::OnPhysicsStep() {
     if (Engine::IsNull(_parent)) {
-        Engine::Object::Destroy(GetGameObjectPtr());
+        Engine::Object::Destroy(GetSceneObjectPtr());
         return;
     }
     if (_refreshRequest) {
@@ -126,7 +126,7 @@ void LightProxy::RefreshProxy() {
     }
 }
 
-void LightProxy::OnDrawGizmosSelected() {
+void LightProxy::OnDrawEditorView() {
     const Engine::Vector3 position = GetTransform().Position();
     int shown = 0;
     for (const auto& entry : _lightVolume) {
@@ -137,8 +137,8 @@ void LightProxy::OnDrawGizmosSelected() {
         if (!(volume.Range() > 0)) continue;
         const Engine::Vector3 center = volume.GetTransform().Position();
         const Engine::Color color = volume.Color();
-        Engine::Gizmos::SetColor(
+        Engine::EditorDrawing::SetColor(
             {color.r, color.g, color.b, Engine::Vector3::Distance(position, center) / volume.Range()});
-        Engine::Gizmos::DrawWireSphere(center, volume.Range());
+        Engine::EditorDrawing::DrawWireSphere(center, volume.Range());
     }
 }

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Material.h"
-#include "Platform/Engine/MeshRenderer.h"
-#include "Platform/Engine/Rigidbody.h"
-#include "Platform/Engine/SkinnedMeshRenderer.h"
-#include "Platform/Engine/SphereCollider.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Objects/SceneObject.h"
+#include "Platform/Engine/Physics/Rigidbody.h"
+#include "Platform/Engine/Physics/SphereCollider.h"
+#include "Platform/Engine/Rendering/Material.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 
 class LightVolume;
 
@@ -27,9 +27,9 @@ public:
     void RemoveVolume(const std::shared_ptr<LightVolume>& volume);
 
 protected:
-    void Start() override;
-    void FixedUpdate() override;
-    void OnDrawGizmosSelected() override;
+    void OnStart() override;
+    void OnPhysicsStep() override;
+    void OnDrawEditorView() override;
 
 private:
     static constexpr int kLightLayer = 30;
@@ -46,7 +46,7 @@ private:
     std::shared_ptr<Engine::SphereCollider> _collider;
     std::shared_ptr<Engine::Rigidbody> _rigidbody;
     Engine::Color _proxyColor{};
-    std::shared_ptr<Engine::GameObject> _parent;  // the node's object: the node lives inside it
+    std::shared_ptr<Engine::SceneObject> _parent;  // the node's object: the node lives inside it
     std::shared_ptr<Engine::MeshRenderer> _meshRenderer;
     std::shared_ptr<Engine::SkinnedMeshRenderer> _skinnedMeshRenderer;
     Engine::Vector3 _offset{};

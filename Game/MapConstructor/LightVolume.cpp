@@ -1,10 +1,10 @@
 #include "Game/MapConstructor/LightVolume.h"
 
 #include "Game/MapConstructor/LightProxy.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/NullReferenceException.h"
+#include "Platform/Engine/Core/NullReferenceException.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 
-void LightVolume::Start() {
+void LightVolume::OnStart() {
     _light = GetComponent<Engine::Light>();
     _collider = GetComponent<Engine::SphereCollider>();
     Engine::Deref(_collider).SetIsTrigger(true);
@@ -14,17 +14,17 @@ void LightVolume::Start() {
     _intensity = light.Intensity();
     _range = light.Range();
     _collider->SetRadius(_range);
-    GetGameObject().SetLayer(kLightLayer);
+    GetSceneObject().SetLayer(kLightLayer);
 }
 
-void LightVolume::OnTriggerEnter(Engine::Collider& other) {
+void LightVolume::OnOverlapBegin(Engine::Collider& other) {
     auto proxy = other.GetComponent<LightProxy>();
     if (!proxy) return;
     proxy->AddVolume(std::static_pointer_cast<LightVolume>(shared_from_this()));
     proxy->Refresh();
 }
 
-void LightVolume::OnTriggerExit(Engine::Collider& other) {
+void LightVolume::OnOverlapEnd(Engine::Collider& other) {
     auto proxy = other.GetComponent<LightProxy>();
     if (!proxy) return;
     proxy->RemoveVolume(std::static_pointer_cast<LightVolume>(shared_from_this()));

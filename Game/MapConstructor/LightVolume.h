@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/Light.h"
-#include "Platform/Engine/SphereCollider.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Physics/SphereCollider.h"
+#include "Platform/Engine/Rendering/Light.h"
 
 // The reach of a point light as a trigger: proxies that stand in it take its colour.
 class LightVolume : public Engine::ScriptComponent {
@@ -14,12 +14,11 @@ public:
     static void DescribeClass(Engine::ClassBuilder<LightVolume>& b) {
         using Engine::Access;
         b.Require<Engine::Light, Engine::SphereCollider>();
-        b.Field("_color", &LightVolume::_color, Access::Private, Engine::kSerializeField);
-        b.Field("_intensity", &LightVolume::_intensity, Access::Private, Engine::kSerializeField);
-        b.Field("_range", &LightVolume::_range, Access::Private, Engine::kSerializeField);
-        b.Field("_collider", &LightVolume::_collider, Access::Private,
-                Engine::kSerializeField | Engine::kHideInInspector);
-        b.Field("_light", &LightVolume::_light, Access::Private, Engine::kSerializeField | Engine::kHideInInspector);
+        b.Field("_color", &LightVolume::_color, Access::Private, Engine::kSerialized);
+        b.Field("_intensity", &LightVolume::_intensity, Access::Private, Engine::kSerialized);
+        b.Field("_range", &LightVolume::_range, Access::Private, Engine::kSerialized);
+        b.Field("_collider", &LightVolume::_collider, Access::Private, Engine::kSerialized | Engine::kHiddenInEditor);
+        b.Field("_light", &LightVolume::_light, Access::Private, Engine::kSerialized | Engine::kHiddenInEditor);
     }
 
     Engine::Color Color() const { return _color; }
@@ -27,9 +26,9 @@ public:
     float Range() const { return _range; }
 
 protected:
-    void Start() override;
-    void OnTriggerEnter(Engine::Collider& other) override;
-    void OnTriggerExit(Engine::Collider& other) override;
+    void OnStart() override;
+    void OnOverlapBegin(Engine::Collider& other) override;
+    void OnOverlapEnd(Engine::Collider& other) override;
 
 private:
     static constexpr int kLightLayer = 30;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Objects/Component.h"
 
 // Marks the root of a constructed map; runs in the editor as well as in play.
 class MapConstructor : public Engine::ScriptComponent {

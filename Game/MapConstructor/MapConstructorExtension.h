@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Objects/Component.h"
 
 // The abstract base of the map constructor's extensions; runs in the editor as well as in play.
 class MapConstructorExtension : public Engine::ScriptComponent {

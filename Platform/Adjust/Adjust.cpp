@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Runtime.h"
-#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Frame/Runtime.h"
+#include "Platform/Engine/Objects/Scene.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 
 namespace Adjust {
 
@@ -38,7 +38,7 @@ void Deliver(const AdjustAttribution& attribution) {
     const ClientState& state = State();
     if (!state.config || !state.config->AttributionChanged()) return;
     const auto component = state.component.lock();
-    if (Engine::IsNull(component) || component->GetGameObject().Name() != state.config->SceneName()) return;
+    if (Engine::IsNull(component) || component->GetSceneObject().Name() != state.config->SceneName()) return;
     // A copy: the callback may start the client again and replace the configuration.
     const AdjustConfig::AttributionChangedDelegate callback = state.config->AttributionChanged();
     callback(attribution);
@@ -55,9 +55,9 @@ Sdk::CallRecorder& Adjust::Calls() {
     return *recorder;
 }
 
-void Adjust::Awake() {
+void Adjust::OnCreated() {
     State().component = std::static_pointer_cast<Adjust>(shared_from_this());
-    Engine::SceneManager::DontDestroyOnLoad(GetGameObject());
+    Engine::Scenes::KeepAcrossLoads(GetSceneObject());
 }
 
 void Adjust::start(const AdjustConfig& config) {

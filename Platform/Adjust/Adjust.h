@@ -6,7 +6,7 @@
 #include "Platform/Adjust/AdjustAttribution.h"
 #include "Platform/Adjust/AdjustConfig.h"
 #include "Platform/Adjust/AdjustEvent.h"
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Objects/Component.h"
 #include "Platform/Sdk/CallRecorder.h"
 
 namespace Adjust {
@@ -34,7 +34,7 @@ public:
     static Sdk::CallRecorder& Calls();
 
 protected:
-    void Awake() override;
+    void OnCreated() override;
 };
 
 }  // namespace Adjust

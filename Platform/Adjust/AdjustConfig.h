@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "Platform/Adjust/AdjustAttribution.h"
-#include "Platform/Engine/Delegate.h"
+#include "Platform/Engine/Core/Delegate.h"
 
 namespace Adjust {
 

@@ -2,13 +2,13 @@
 
 namespace Facebook {
 
-// The Facebook SDK's editor code, reachable by name as module "Facebook.Unity.Editor". It is absent
+// The Facebook SDK's editor code, reachable by name as module "Facebook.Editor". It is absent
 // until installed, as in a project without the SDK's editor part.
 class EditorAssembly {
 public:
-    static constexpr const char* kName = "Facebook.Unity.Editor";
+    static constexpr const char* kName = "Facebook.Editor";
 
-    // Registers "Facebook.Unity.Editor.ManifestMod".GenerateManifest. Installing twice changes nothing.
+    // Registers "Facebook.Editor.ManifestMod".GenerateManifest. Installing twice changes nothing.
     static void Install();
 };
 

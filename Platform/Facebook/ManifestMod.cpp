@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Engine/Application.h"
+#include "Platform/Engine/App/Application.h"
 
 namespace Facebook {
 

@@ -1,6 +1,6 @@
 #include "Platform/Firebase/FirebaseApp.h"
 
-#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Frame/Runtime.h"
 
 namespace Firebase {
 

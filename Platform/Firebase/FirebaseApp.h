@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Engine/Delegate.h"
+#include "Platform/Engine/Core/Delegate.h"
 #include "Platform/Sdk/CallRecorder.h"
 
 namespace Firebase {

@@ -8,12 +8,12 @@
 
 #include "Platform/Adjust/Adjust.h"
 #include "Platform/Crashlytics/Crashlytics.h"
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/Debug.h"
-#include "Platform/Engine/PlayerPrefs.h"
-#include "Platform/Engine/Resources.h"
-#include "Platform/Engine/Runtime.h"
-#include "Platform/Engine/WebRequest.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/EngineLog.h"
+#include "Platform/Engine/Frame/Runtime.h"
+#include "Platform/Engine/Storage/PlayerPrefs.h"
+#include "Platform/Engine/Web/WebRequest.h"
 #include "Platform/Firebase/FirebaseAnalytics.h"
 #include "Platform/Firebase/FirebaseApp.h"
 #include "Scripts/Analytics/AnalyticsManager.h"
@@ -87,7 +87,7 @@ int RunSampleGame(const SampleOptions& options) {
         return 1;
     }
 
-    Engine::Debug::SetSink(std::make_shared<StdoutLogSink>());
+    Engine::EngineLog::SetSink(std::make_shared<StdoutLogSink>());
     auto clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime& engine = Engine::Runtime::Get();
     engine.SetClock(clock);

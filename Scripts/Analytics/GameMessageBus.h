@@ -4,7 +4,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "Platform/Engine/Event.h"
+#include "Platform/Engine/Core/Event.h"
 
 namespace Zelvo::Game {
 

@@ -1,9 +1,9 @@
 #include "Scripts/Utility/NavMeshVolumeCollider.h"
 
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/NullReferenceException.h"
+#include "Platform/Engine/Core/NullReferenceException.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 
-void NavMeshVolumeCollider::OnValidate() {
+void NavMeshVolumeCollider::OnEditorValidate() {
     _boxCollider = GetComponent<Engine::BoxCollider>();
     _navMeshVolume = GetComponent<Engine::NavMeshModifierVolume>();
 }

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Platform/Engine/BoxCollider.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/NavMeshModifierVolume.h"
+#include "Platform/Engine/Navigation/NavMeshModifierVolume.h"
+#include "Platform/Engine/Objects/Component.h"
+#include "Platform/Engine/Physics/BoxCollider.h"
 
 // Keeps the box that collides and the box that modifies the navigation mesh the same, on request.
 class NavMeshVolumeCollider : public Engine::ScriptComponent {
@@ -13,9 +13,8 @@ class NavMeshVolumeCollider : public Engine::ScriptComponent {
 public:
     static void DescribeClass(Engine::ClassBuilder<NavMeshVolumeCollider>& b) {
         b.Require<Engine::BoxCollider, Engine::NavMeshModifierVolume>();
-        b.Field("_boxCollider", &NavMeshVolumeCollider::_boxCollider, Engine::Access::Private, Engine::kSerializeField);
-        b.Field("_navMeshVolume", &NavMeshVolumeCollider::_navMeshVolume, Engine::Access::Private,
-                Engine::kSerializeField);
+        b.Field("_boxCollider", &NavMeshVolumeCollider::_boxCollider, Engine::Access::Private, Engine::kSerialized);
+        b.Field("_navMeshVolume", &NavMeshVolumeCollider::_navMeshVolume, Engine::Access::Private, Engine::kSerialized);
     }
 
     // Copies the collider's centre and size onto the volume. Throws Engine::NullReferenceException,
@@ -25,7 +24,7 @@ public:
     void AlignColliderToVolume();
 
 protected:
-    void OnValidate() override;
+    void OnEditorValidate() override;
 
 private:
     std::shared_ptr<Engine::BoxCollider> _boxCollider;

@@ -1,10 +1,10 @@
 #include "Tools/Components/KeepAcrossSceneLoads.h"
 
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Objects/Scene.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 
 namespace Tools::Components {
 
-void KeepAcrossSceneLoads::Awake() { Engine::SceneManager::DontDestroyOnLoad(GetGameObject()); }
+void KeepAcrossSceneLoads::OnCreated() { Engine::Scenes::KeepAcrossLoads(GetSceneObject()); }
 
 }  // namespace Tools::Components

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Objects/Component.h"
 
 namespace Tools::Components {
 
@@ -9,7 +9,7 @@ class KeepAcrossSceneLoads : public Engine::ScriptComponent {
     ZELVO_CLASS(KeepAcrossSceneLoads, Engine::ScriptComponent, "Tools::Components")
 
 protected:
-    void Awake() override;
+    void OnCreated() override;
 };
 
 }  // namespace Tools::Components

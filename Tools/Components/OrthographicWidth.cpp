@@ -1,11 +1,11 @@
 #include "Tools/Components/OrthographicWidth.h"
 
-#include "Platform/Engine/NullReferenceException.h"
-#include "Platform/Engine/Screen.h"
+#include "Platform/Engine/Core/NullReferenceException.h"
+#include "Platform/Engine/Rendering/Screen.h"
 
 namespace Zelvo::Tools::Components {
 
-void OrthographicWidth::Awake() {
+void OrthographicWidth::OnCreated() {
     const auto height = static_cast<float>(Engine::Screen::Height());
     const auto width = static_cast<float>(Engine::Screen::Width());
     float size = orthographicWidth * (height / width);

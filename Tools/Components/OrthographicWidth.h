@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "Platform/Engine/Camera.h"
+#include "Platform/Engine/Rendering/Camera.h"
 #include "Tools/Components/RequiredFieldsComponent.h"
 
 namespace Zelvo::Tools::Components {
@@ -18,17 +18,17 @@ public:
     using CameraList = std::optional<std::vector<std::shared_ptr<Engine::Camera>>>;
 
     static void DescribeClass(Engine::ClassBuilder<OrthographicWidth>& b) {
-        b.Field("targetCameras", &OrthographicWidth::targetCameras, Engine::Access::Private, Engine::kSerializeField);
+        b.Field("targetCameras", &OrthographicWidth::targetCameras, Engine::Access::Private, Engine::kSerialized);
         b.Field("orthographicWidth", &OrthographicWidth::orthographicWidth, Engine::Access::Private,
-                Engine::kSerializeField);
+                Engine::kSerialized);
         b.Field("orthographicSizeMin", &OrthographicWidth::orthographicSizeMin, Engine::Access::Private,
-                Engine::kSerializeField);
+                Engine::kSerialized);
         b.Field("orthographicSizeMax", &OrthographicWidth::orthographicSizeMax, Engine::Access::Private,
-                Engine::kSerializeField);
+                Engine::kSerialized);
     }
 
 protected:
-    void Awake() override;
+    void OnCreated() override;
 
 private:
     CameraList targetCameras;  // none: no list at all, which validation reports

@@ -5,7 +5,7 @@
 
 namespace Zelvo::Tools::Components {
 
-void RequiredFieldsComponent::OnValidate() {
+void RequiredFieldsComponent::OnEditorValidate() {
     const Engine::ClassInfo& type = GetClass();
     for (const Engine::FieldInfo* field : type.InstanceFields()) {
         if (!field->IsSerialized() || field->Has(Engine::kNotRequiredField)) continue;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Objects/Component.h"
 
 namespace Zelvo::Tools::Components {
 
@@ -12,7 +12,7 @@ public:
     RequiredFieldsComponent() = default;
 
 protected:
-    void OnValidate() override;
+    void OnEditorValidate() override;
 };
 
 }  // namespace Zelvo::Tools::Components

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "Platform/Engine/Fields.h"
-#include "Platform/Engine/TypeName.h"
+#include "Platform/Engine/Reflection/Fields.h"
+#include "Platform/Engine/Reflection/TypeName.h"
 
 namespace Zelvo::Tools::DI {
 

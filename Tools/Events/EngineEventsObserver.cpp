@@ -1,19 +1,19 @@
 #include "Tools/Events/EngineEventsObserver.h"
 
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Objects/Scene.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 
 namespace Zelvo::Tools::Events {
 
 EngineEventsObserver::EngineEventsObserver() {
-    auto object = Engine::GameObject::Create(StaticClass().simpleName);
-    Engine::SceneManager::DontDestroyOnLoad(*object);
+    auto object = Engine::SceneObject::Create(StaticClass().simpleName);
+    Engine::Scenes::KeepAcrossLoads(*object);
     object->AddComponent<EngineEventsHelper>()->Init(this);
 }
 
-void EngineEventsObserver::EngineEventsHelper::Update() { _engineEventsObserver->updateEvent_.Raise(); }
+void EngineEventsObserver::EngineEventsHelper::OnFrame() { _engineEventsObserver->updateEvent_.Raise(); }
 
-void EngineEventsObserver::EngineEventsHelper::FixedUpdate() { _engineEventsObserver->fixedUpdateEvent_.Raise(); }
+void EngineEventsObserver::EngineEventsHelper::OnPhysicsStep() { _engineEventsObserver->fixedUpdateEvent_.Raise(); }
 
 void EngineEventsObserver::EngineEventsHelper::OnApplicationQuit() { _engineEventsObserver->quitEvent_.Raise(); }
 

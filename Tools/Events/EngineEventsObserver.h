@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/Delegate.h"
-#include "Platform/Engine/Event.h"
-#include "Platform/Engine/EventSink.h"
+#include "Platform/Engine/Core/Delegate.h"
+#include "Platform/Engine/Core/Event.h"
+#include "Platform/Engine/Core/EventSink.h"
+#include "Platform/Engine/Objects/Component.h"
 #include "Tools/Singleton/Singleton.h"
 
 namespace Zelvo::Tools::Events {
@@ -36,8 +36,8 @@ private:
         void Init(EngineEventsObserver* observer) { _engineEventsObserver = observer; }
 
     protected:
-        void Update() override;
-        void FixedUpdate() override;
+        void OnFrame() override;
+        void OnPhysicsStep() override;
         void OnApplicationQuit() override;
         void OnApplicationFocus(bool hasFocus) override;
         void OnApplicationPause(bool pauseStatus) override;

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Engine/Random.h"
+#include "Platform/Engine/App/Random.h"
 
 // List helpers over the engine's shared random generator.
 namespace Zelvo::Tools::Extensions {

@@ -4,13 +4,13 @@
 
 namespace Zelvo::Tools::GroupsHolder {
 
-void GroupId::Awake() {
+void GroupId::OnCreated() {
     if (groupId.empty()) return;
     _registered = true;
     GroupsHolder::RegisterGroup(Self());
 }
 
-void GroupId::OnDestroy() {
+void GroupId::OnDestroyed() {
     if (!_registered) return;
     _registered = false;
     if (!groupId.empty()) GroupsHolder::UnregisterGroup(Self());

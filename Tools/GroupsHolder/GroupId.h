@@ -14,14 +14,14 @@ class GroupId : public Components::RequiredFieldsComponent {
 
 public:
     static void DescribeClass(Engine::ClassBuilder<GroupId>& b) {
-        b.Field("groupId", &GroupId::groupId, Engine::Access::Private, Engine::kSerializeField);
+        b.Field("groupId", &GroupId::groupId, Engine::Access::Private, Engine::kSerialized);
     }
 
     const std::string& Id() const { return groupId; }
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void OnCreated() override;
+    void OnDestroyed() override;
 
 private:
     std::shared_ptr<GroupId> Self();

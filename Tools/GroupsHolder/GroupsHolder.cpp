@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "Platform/Engine/NullReferenceException.h"
+#include "Platform/Engine/Core/NullReferenceException.h"
 #include "Tools/GroupsHolder/GroupId.h"
 
 namespace Zelvo::Tools::GroupsHolder {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Fields.h"
+#include "Platform/Engine/Reflection/Fields.h"
 
 namespace Zelvo::Tools::GroupsHolder {
 

@@ -9,12 +9,12 @@
 #include <typeinfo>
 #include <utility>
 
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/DeviceLocale.h"
-#include "Platform/Engine/PlayerPrefs.h"
-#include "Platform/Engine/RealtimeDelay.h"
-#include "Platform/Engine/WebRequest.h"
-#include "Platform/Engine/WebRequestAsyncOperation.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/App/DeviceLocale.h"
+#include "Platform/Engine/Async/RealtimeDelay.h"
+#include "Platform/Engine/Storage/PlayerPrefs.h"
+#include "Platform/Engine/Web/WebRequest.h"
+#include "Platform/Engine/Web/WebRequestAsyncOperation.h"
 #include "Tools/Log/Log.h"
 
 namespace Zelvo::Tools::Internet {

@@ -3,9 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/WebRequest.h"
-#include "Platform/Engine/WebRequestAsyncOperation.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Web/WebRequest.h"
+#include "Platform/Engine/Web/WebRequestAsyncOperation.h"
 #include "Tools/Log/Log.h"
 
 namespace Zelvo::Tools::Internet {

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string_view>
 
-#include "Platform/Engine/Delegate.h"
-#include "Platform/Engine/Event.h"
-#include "Platform/Engine/EventSink.h"
-#include "Platform/Engine/Fields.h"
-#include "Platform/Engine/FireAndForget.h"
+#include "Platform/Engine/Async/FireAndForget.h"
+#include "Platform/Engine/Core/Delegate.h"
+#include "Platform/Engine/Core/Event.h"
+#include "Platform/Engine/Core/EventSink.h"
+#include "Platform/Engine/Reflection/Fields.h"
 
 namespace Engine {
 class WebRequest;

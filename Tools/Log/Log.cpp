@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Objects/Scene.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 #include "Tools/Utils/TransformUtils.h"
 
 namespace Zelvo::Tools::Log {
@@ -22,7 +22,7 @@ std::unique_ptr<Registry>& SenderDescribersByType() {
 
 std::string DescribeComponent(const Engine::Inspectable& sender) {
     const auto& component = dynamic_cast<const Engine::Component&>(sender);
-    const Engine::GameObject& object = component.GetGameObject();
+    const Engine::SceneObject& object = component.GetSceneObject();
     std::string scenePart;
     if (const Engine::Scene* scene = object.GetScene(); scene && !scene->Path().empty()) {
         scenePart = scene->Path() + "/";
@@ -75,7 +75,7 @@ void Log::Write(Engine::LogLevel level, std::string_view senderName, std::string
     line += senderName;
     line += "] ";
     line += message;
-    Engine::Debug::Write(level, line);
+    Engine::EngineLog::Write(level, line);
 }
 
 void Log::Write(Engine::LogLevel level, const Engine::ClassInfo* senderType, std::string_view message) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Engine/ClassInfo.h"
-#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Core/EngineLog.h"
+#include "Platform/Engine/Reflection/ClassInfo.h"
 
 namespace Zelvo::Tools::Log {
 

@@ -15,17 +15,17 @@ void ObjectId::SetId(std::string id) {
     Register();
 }
 
-void ObjectId::Awake() {
+void ObjectId::OnCreated() {
     if (!whenActive) Register();
 }
 
-void ObjectId::OnEnable() { Register(); }
+void ObjectId::OnEnabled() { Register(); }
 
-void ObjectId::OnDisable() {
+void ObjectId::OnDisabled() {
     if (whenActive) Unregister();
 }
 
-void ObjectId::OnDestroy() { Unregister(); }
+void ObjectId::OnDestroyed() { Unregister(); }
 
 void ObjectId::Register() {
     if (_registered || objectId.empty()) return;

@@ -14,8 +14,8 @@ class ObjectId : public Components::RequiredFieldsComponent {
 
 public:
     static void DescribeClass(Engine::ClassBuilder<ObjectId>& b) {
-        b.Field("objectId", &ObjectId::objectId, Engine::Access::Private, Engine::kSerializeField);
-        b.Field("whenActive", &ObjectId::whenActive, Engine::Access::Private, Engine::kSerializeField)
+        b.Field("objectId", &ObjectId::objectId, Engine::Access::Private, Engine::kSerialized);
+        b.Field("whenActive", &ObjectId::whenActive, Engine::Access::Private, Engine::kSerialized)
             .Tooltip(
                 "When this object will be registered in ObjectsHolder. Only when becomes active or just "
                 "after creation.");
@@ -27,10 +27,10 @@ public:
     void SetId(std::string id);
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
 
 private:
     void Register();

@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "Platform/Engine/CallbackRegistry.h"
-#include "Platform/Engine/NullReferenceException.h"
+#include "Platform/Engine/Core/CallbackRegistry.h"
+#include "Platform/Engine/Core/NullReferenceException.h"
 #include "Tools/ObjectsHolder/ObjectId.h"
 
 namespace Zelvo::Tools::ObjectsHolder {

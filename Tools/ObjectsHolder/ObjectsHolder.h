@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Platform/Engine/Delegate.h"
-#include "Platform/Engine/Fields.h"
+#include "Platform/Engine/Core/Delegate.h"
+#include "Platform/Engine/Reflection/Fields.h"
 
 namespace Zelvo::Tools::ObjectsHolder {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 
 namespace Zelvo::Tools::Pool {
 
@@ -13,7 +13,7 @@ public:
     virtual ~IReusableObject() = default;
 
     // The scene object the component belongs to.
-    virtual std::shared_ptr<Engine::GameObject> sceneObject() const = 0;
+    virtual std::shared_ptr<Engine::SceneObject> sceneObject() const = 0;
     // The object is being released through this component; it is still active.
     virtual void ReleaseForReuse() = 0;
 };

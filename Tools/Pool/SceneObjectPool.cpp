@@ -2,21 +2,19 @@
 
 namespace Zelvo::Tools::Pool {
 
-void SceneObjectPool::Awake() {
+void SceneObjectPool::OnCreated() {
     for (std::int32_t i = 0; i < initialCount; ++i) ReleaseObject(CreateObject());
 }
 
-void SceneObjectPool::OnDestroy() {
+void SceneObjectPool::OnDestroyed() {
     _isDestroyed = true;
     for (const auto& object : _freeObjects) Engine::Object::Destroy(object);
     _freeObjects.clear();
 }
 
-std::shared_ptr<Engine::GameObject> SceneObjectPool::CreateObject() {
-    return Engine::Object::Instantiate(objectTemplate);
-}
+std::shared_ptr<Engine::SceneObject> SceneObjectPool::CreateObject() { return Engine::Object::Clone(objectTemplate); }
 
-std::shared_ptr<Engine::GameObject> SceneObjectPool::GetObject() {
+std::shared_ptr<Engine::SceneObject> SceneObjectPool::GetObject() {
     if (_isDestroyed) return nullptr;
     if (_freeObjects.empty()) return CreateObject();
     auto object = std::move(_freeObjects.front());
@@ -25,7 +23,7 @@ std::shared_ptr<Engine::GameObject> SceneObjectPool::GetObject() {
     return object;
 }
 
-void SceneObjectPool::ReleaseObject(const std::shared_ptr<Engine::GameObject>& object) {
+void SceneObjectPool::ReleaseObject(const std::shared_ptr<Engine::SceneObject>& object) {
     if (_isDestroyed) return;
     if (Engine::IsNull(object)) throw Engine::NullReferenceException("SceneObjectPool cannot release a missing object");
     object->SetActive(false);

@@ -4,8 +4,8 @@
 #include <deque>
 #include <memory>
 
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/NullReferenceException.h"
+#include "Platform/Engine/Core/NullReferenceException.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 #include "Tools/Components/RequiredFieldsComponent.h"
 #include "Tools/Pool/IReusableObject.h"
 
@@ -19,13 +19,13 @@ class SceneObjectPool : public Components::RequiredFieldsComponent {
 
 public:
     static void DescribeClass(Engine::ClassBuilder<SceneObjectPool>& b) {
-        b.Field("objectTemplate", &SceneObjectPool::objectTemplate, Engine::Access::Private, Engine::kSerializeField);
-        b.Field("initialCount", &SceneObjectPool::initialCount, Engine::Access::Private, Engine::kSerializeField);
+        b.Field("objectTemplate", &SceneObjectPool::objectTemplate, Engine::Access::Private, Engine::kSerialized);
+        b.Field("initialCount", &SceneObjectPool::initialCount, Engine::Access::Private, Engine::kSerialized);
     }
 
     // The object that has waited longest, activated; a new clone when none waits; null once the
     // pool is destroyed.
-    std::shared_ptr<Engine::GameObject> GetObject();
+    std::shared_ptr<Engine::SceneObject> GetObject();
 
     // The first T component of a fetched object, or null when it has none.
     template <class T>
@@ -37,20 +37,20 @@ public:
 
     // Deactivates the object, queues it and moves it under the pool's object. Ignored once the pool
     // is destroyed. Release each object once between two fetches: the pool does not check.
-    void ReleaseObject(const std::shared_ptr<Engine::GameObject>& object);
+    void ReleaseObject(const std::shared_ptr<Engine::SceneObject>& object);
     // Tells the component, then releases its object.
     void ReleaseObject(const std::shared_ptr<IReusableObject>& component);
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void OnCreated() override;
+    void OnDestroyed() override;
 
 private:
-    std::shared_ptr<Engine::GameObject> CreateObject();
+    std::shared_ptr<Engine::SceneObject> CreateObject();
 
-    std::shared_ptr<Engine::GameObject> objectTemplate;
+    std::shared_ptr<Engine::SceneObject> objectTemplate;
     std::int32_t initialCount = 0;
-    std::deque<std::shared_ptr<Engine::GameObject>> _freeObjects;
+    std::deque<std::shared_ptr<Engine::SceneObject>> _freeObjects;
     bool _isDestroyed = false;
 };
 

@@ -1,6 +1,6 @@
 #include "Tools/Prefs/PlayerBoolPrefs.h"
 
-#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/Storage/PlayerPrefs.h"
 
 namespace Zelvo::Tools::Prefs {
 

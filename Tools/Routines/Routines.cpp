@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Frame/Runtime.h"
 
 namespace Zelvo::Tools::Routines {
 
@@ -38,7 +38,7 @@ void Routines::Stop(const std::shared_ptr<Engine::StepSequence>& sequence) {
     Engine::Runtime::Get().Scheduler().Stop(*host, sequence);
 }
 
-void Routines::OnDestroy() {
+void Routines::OnDestroyed() {
     Engine::Runtime::Get().Scheduler().StopAll(*this);
     _isDestroyed = true;
 }

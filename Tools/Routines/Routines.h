@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "Platform/Engine/Delegate.h"
-#include "Platform/Engine/GameTimeWait.h"
-#include "Platform/Engine/RealtimeWait.h"
-#include "Platform/Engine/RoutineScheduler.h"
-#include "Platform/Engine/StepCoroutine.h"
+#include "Platform/Engine/Core/Delegate.h"
+#include "Platform/Engine/Frame/GameTimeWait.h"
+#include "Platform/Engine/Frame/RealtimeWait.h"
+#include "Platform/Engine/Frame/RoutineScheduler.h"
+#include "Platform/Engine/Frame/StepCoroutine.h"
 #include "Tools/Singleton/PersistentComponentSingleton.h"
 
 namespace Zelvo::Tools::Routines {
@@ -30,7 +30,7 @@ public:
     static void Stop(const std::shared_ptr<Engine::StepSequence>& sequence);
 
 protected:
-    void OnDestroy() override;
+    void OnDestroyed() override;
 
 private:
     static Engine::RoutineHandle Start(Engine::StepCoroutine sequence);

@@ -1,7 +1,7 @@
 #include "Tools/Serializable/RangeFloat.h"
 
-#include "Platform/Engine/Fields.h"
-#include "Platform/Engine/Random.h"
+#include "Platform/Engine/App/Random.h"
+#include "Platform/Engine/Reflection/Fields.h"
 #include "Tools/Serializable/RangeMembers.h"
 
 namespace Zelvo::Tools::Serializable {

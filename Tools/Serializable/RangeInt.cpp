@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "Platform/Engine/Fields.h"
-#include "Platform/Engine/Random.h"
+#include "Platform/Engine/App/Random.h"
+#include "Platform/Engine/Reflection/Fields.h"
 #include "Tools/Serializable/RangeMembers.h"
 
 namespace Zelvo::Tools::Serializable {

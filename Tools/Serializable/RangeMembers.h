@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Platform/Engine/Fields.h"
+#include "Platform/Engine/Reflection/Fields.h"
 
 namespace Zelvo::Tools::Serializable {
 

@@ -21,7 +21,7 @@ protected:
     virtual void Init() = 0;
 
     // The creation moment. A subclass that needs it too calls this first.
-    void Awake() override {
+    void OnCreated() override {
         instance_ = std::static_pointer_cast<T>(shared_from_this());
         Init();
     }

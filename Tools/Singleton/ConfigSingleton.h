@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Objects/Object.h"
 #include "Tools/Log/Log.h"
 
 namespace Zelvo::Tools::Singleton {

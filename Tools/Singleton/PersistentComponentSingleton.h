@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Objects/Scene.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 #include "Tools/Singleton/ComponentSingleton.h"
 
 namespace Zelvo::Tools::Singleton {
@@ -17,7 +17,7 @@ public:
     static std::shared_ptr<T> Instance() {
         auto& slot = ComponentSingleton<T>::instance_;
         if (Engine::IsNull(slot)) {
-            auto host = Engine::GameObject::Create(T::StaticClass().simpleName);
+            auto host = Engine::SceneObject::Create(T::StaticClass().simpleName);
             slot = host->template AddComponent<T>();  // its creation already stored it
         }
         return slot;
@@ -25,7 +25,7 @@ public:
 
 protected:
     PersistentComponentSingleton() = default;
-    void Init() override { Engine::SceneManager::DontDestroyOnLoad(this->GetGameObject()); }
+    void Init() override { Engine::Scenes::KeepAcrossLoads(this->GetSceneObject()); }
 };
 
 }  // namespace Zelvo::Tools::Singleton

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Platform/Engine/ClassInfo.h"
-#include "Platform/Engine/Fields.h"
+#include "Platform/Engine/Reflection/ClassInfo.h"
+#include "Platform/Engine/Reflection/Fields.h"
 
 namespace Zelvo::Tools::Singleton {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Frame/Runtime.h"
 #include "Tools/Events/EngineEventsObserver.h"
 
 namespace Zelvo::Tools::Time {

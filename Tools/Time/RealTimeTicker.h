@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Engine/CallbackRegistry.h"
-#include "Platform/Engine/Delegate.h"
+#include "Platform/Engine/Core/CallbackRegistry.h"
+#include "Platform/Engine/Core/Delegate.h"
 
 namespace Zelvo::Tools::Time {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Engine/CallbackRegistry.h"
-#include "Platform/Engine/Delegate.h"
-#include "Platform/Engine/RoutineScheduler.h"
+#include "Platform/Engine/Core/CallbackRegistry.h"
+#include "Platform/Engine/Core/Delegate.h"
+#include "Platform/Engine/Frame/RoutineScheduler.h"
 
 namespace Zelvo::Tools::Time {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "Platform/Engine/NullReferenceException.h"
+#include "Platform/Engine/Core/NullReferenceException.h"
 
 namespace Zelvo::Tools::Time {
 

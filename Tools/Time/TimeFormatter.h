@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Platform/Engine/Delegate.h"
-#include "Platform/Engine/Fields.h"
+#include "Platform/Engine/Core/Delegate.h"
+#include "Platform/Engine/Reflection/Fields.h"
 #include "Tools/Time/TimeSpan.h"
 
 namespace Zelvo::Tools::Time {

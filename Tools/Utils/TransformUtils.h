@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Platform/Engine/Transform.h"
+#include "Platform/Engine/Objects/Transform.h"
 
 namespace Zelvo::Tools::Utils {
 

@@ -15,8 +15,8 @@
 #include "Analytics/Firebase/FirebaseAnalyticsProvider.h"
 #include "Platform/Adjust/Adjust.h"
 #include "Platform/Crashlytics/Crashlytics.h"
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Core/EngineLog.h"
 #include "Platform/Firebase/FirebaseAnalytics.h"
 #include "bench/frame/AllocationCounter.h"
 
@@ -61,7 +61,7 @@ struct CrashReports : CrashlyticsAnalytics::CrashlyticsAnalyticsProvider {
 // The game's start-up, once per process, with the three providers enabled.
 AnalyticsController& Controller() {
     static AnalyticsController* controller = [] {
-        Engine::Debug::SetSink(std::make_shared<DiscardingSink>());
+        Engine::EngineLog::SetSink(std::make_shared<DiscardingSink>());
         const auto data = std::filesystem::temp_directory_path() / "zelvo-analytics-bench";
         std::filesystem::create_directories(data);
         Engine::Application::SetDataPath(data.string());

@@ -8,7 +8,7 @@
 #include <sigc++/sigc++.h>
 #include <boost/signals2/signal.hpp>
 
-#include "Platform/Engine/Event.h"
+#include "Platform/Engine/Core/Event.h"
 #include "bench/frame/AllocationCounter.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Platform/Engine/Clock.h"
-#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Frame/Clock.h"
+#include "Platform/Engine/Frame/Runtime.h"
 #include "Tools/Routines/Routines.h"
 #include "bench/frame/AllocationCounter.h"
 

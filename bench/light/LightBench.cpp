@@ -13,16 +13,16 @@
 
 #include "Game/MapConstructor/LightProxy.h"
 #include "Game/MapConstructor/LightVolume.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Light.h"
-#include "Platform/Engine/MeshRenderer.h"
-#include "Platform/Engine/Physics.h"
-#include "Platform/Engine/Runtime.h"
-#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Frame/Runtime.h"
+#include "Platform/Engine/Objects/Scene.h"
+#include "Platform/Engine/Objects/SceneObject.h"
+#include "Platform/Engine/Physics/Physics.h"
+#include "Platform/Engine/Rendering/Light.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
 
 namespace {
 
-using Engine::GameObject;
+using Engine::SceneObject;
 using Engine::Vector3;
 
 constexpr double kStep = 0.02;
@@ -43,7 +43,7 @@ private:
 };
 
 void MakeVolume(Vector3 position, float range) {
-    auto object = GameObject::Create("Volume");
+    auto object = SceneObject::Create("Volume");
     object->GetTransform().SetPosition(position);
     object->AddComponent<LightVolume>();
     auto light = object->GetComponent<Engine::Light>();
@@ -52,11 +52,11 @@ void MakeVolume(Vector3 position, float range) {
 }
 
 std::shared_ptr<LightProxy> MakeServedObject(Vector3 position, const std::shared_ptr<Engine::Material>& material,
-                                             std::shared_ptr<GameObject>* parent) {
-    *parent = GameObject::Create("Served");
+                                             std::shared_ptr<SceneObject>* parent) {
+    *parent = SceneObject::Create("Served");
     (*parent)->GetTransform().SetPosition(position);
     (*parent)->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
-    auto proxy = GameObject::Create("Proxy");
+    auto proxy = SceneObject::Create("Proxy");
     proxy->GetTransform().SetParent(&(*parent)->GetTransform(), false);
     return proxy->AddComponent<LightProxy>();
 }
@@ -73,7 +73,7 @@ void BM_PhysicsStep(benchmark::State& state) {
         for (int z = 0; z < 25; ++z) MakeVolume({x * 10.0f + 5, 0, z * 10.0f + 5}, 6);
     }
     auto material = std::make_shared<Engine::Material>();
-    std::vector<std::shared_ptr<GameObject>> parents(static_cast<std::size_t>(state.range(0)));
+    std::vector<std::shared_ptr<SceneObject>> parents(static_cast<std::size_t>(state.range(0)));
     std::vector<Vector3> velocities;
     for (auto& parent : parents) {
         MakeServedObject({across(random), 0, along(random)}, material, &parent);
@@ -99,7 +99,7 @@ void BM_PhysicsStep(benchmark::State& state) {
         clock.Frame();
     }
     state.counters["colliders"] = static_cast<double>(Engine::Runtime::Get().Physics().ColliderCount());
-    Engine::SceneManager::LoadScene("empty");
+    Engine::Scenes::LoadScene("empty");
     clock.Frame();
 }
 BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
@@ -113,7 +113,7 @@ void BM_ProxySteps(benchmark::State& state) {
     const bool request = state.range(0) != 0;
     auto material = std::make_shared<Engine::Material>();
     std::vector<std::shared_ptr<LightProxy>> proxies;
-    std::shared_ptr<GameObject> parent;
+    std::shared_ptr<SceneObject> parent;
     for (int i = 0; i < kClusters; ++i) {
         const float x = 20.0f * static_cast<float>(i) + 10;
         proxies.push_back(MakeServedObject({x, 0, 0}, material, &parent));
@@ -128,7 +128,7 @@ void BM_ProxySteps(benchmark::State& state) {
         }
         clock.Frame();
     }
-    Engine::SceneManager::LoadScene("empty");
+    Engine::Scenes::LoadScene("empty");
     clock.Frame();
 }
 BENCHMARK(BM_ProxySteps)->ArgName("request")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -6,29 +6,29 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Clock.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Runtime.h"
-#include "Platform/Engine/SerializedField.h"
+#include "Platform/Engine/Frame/Clock.h"
+#include "Platform/Engine/Frame/Runtime.h"
+#include "Platform/Engine/Objects/SceneObject.h"
+#include "Platform/Engine/Reflection/SerializedField.h"
 #include "Tools/Pool/SceneObjectPool.h"
 
 namespace {
 
-using Engine::GameObject;
+using Engine::SceneObject;
 
 class Health : public Engine::ScriptComponent {
     ZELVO_CLASS(Health, Engine::ScriptComponent, "Bench")
 
 public:
     static void DescribeClass(Engine::ClassBuilder<Health>& b) {
-        b.Field("_maximum", &Health::_maximum, Engine::Access::Private, Engine::kSerializeField);
-        b.Field("_regeneration", &Health::_regeneration, Engine::Access::Private, Engine::kSerializeField);
-        b.Field("_armor", &Health::_armor, Engine::Access::Private, Engine::kSerializeField);
-        b.Field("_hitEffects", &Health::_hitEffects, Engine::Access::Private, Engine::kSerializeField);
+        b.Field("_maximum", &Health::_maximum, Engine::Access::Private, Engine::kSerialized);
+        b.Field("_regeneration", &Health::_regeneration, Engine::Access::Private, Engine::kSerialized);
+        b.Field("_armor", &Health::_armor, Engine::Access::Private, Engine::kSerialized);
+        b.Field("_hitEffects", &Health::_hitEffects, Engine::Access::Private, Engine::kSerialized);
     }
 
 protected:
-    void OnEnable() override { _current = _maximum; }
+    void OnEnabled() override { _current = _maximum; }
 
 private:
     int _maximum = 100;
@@ -43,9 +43,9 @@ class Mover : public Engine::ScriptComponent {
 
 public:
     static void DescribeClass(Engine::ClassBuilder<Mover>& b) {
-        b.Field("_speed", &Mover::_speed, Engine::Access::Private, Engine::kSerializeField);
-        b.Field("_waypoints", &Mover::_waypoints, Engine::Access::Private, Engine::kSerializeField);
-        b.Field("_health", &Mover::_health, Engine::Access::Private, Engine::kSerializeField);
+        b.Field("_speed", &Mover::_speed, Engine::Access::Private, Engine::kSerialized);
+        b.Field("_waypoints", &Mover::_waypoints, Engine::Access::Private, Engine::kSerialized);
+        b.Field("_health", &Mover::_health, Engine::Access::Private, Engine::kSerialized);
     }
 
     void SetHealth(std::shared_ptr<Health> health) { _health = std::move(health); }
@@ -61,8 +61,8 @@ class Label : public Engine::ScriptComponent {
 
 public:
     static void DescribeClass(Engine::ClassBuilder<Label>& b) {
-        b.Field("_text", &Label::_text, Engine::Access::Private, Engine::kSerializeField);
-        b.Field("_color", &Label::_color, Engine::Access::Private, Engine::kSerializeField);
+        b.Field("_text", &Label::_text, Engine::Access::Private, Engine::kSerialized);
+        b.Field("_color", &Label::_color, Engine::Access::Private, Engine::kSerialized);
     }
 
 private:
@@ -74,12 +74,12 @@ private:
 struct PoolScene {
     PoolScene() {
         Engine::Runtime::Get().SetClock(std::make_shared<Engine::ManualClock>());
-        enemy = GameObject::Create("Enemy");
+        enemy = SceneObject::Create("Enemy");
         const auto health = enemy->AddComponent<Health>();
         enemy->AddComponent<Mover>()->SetHealth(health);
         enemy->AddComponent<Label>();
 
-        const auto poolObject = GameObject::Create("Enemies");
+        const auto poolObject = SceneObject::Create("Enemies");
         poolObject->SetActive(false);
         pool = poolObject->AddComponent<Zelvo::Tools::Pool::SceneObjectPool>();
         Engine::SetSerializedField(*pool, "objectTemplate", enemy);
@@ -96,7 +96,7 @@ struct PoolScene {
         return *scene;
     }
 
-    std::shared_ptr<GameObject> enemy;
+    std::shared_ptr<SceneObject> enemy;
     std::shared_ptr<Zelvo::Tools::Pool::SceneObjectPool> pool;
 };
 
@@ -118,19 +118,19 @@ void SceneObjectPool_GetAndRelease(benchmark::State& state) {
 }
 BENCHMARK(SceneObjectPool_GetAndRelease);
 
-void Instantiate_AndDestroy(benchmark::State& state) {
+void Clone_AndDestroy(benchmark::State& state) {
     const auto& enemy = PoolScene::Get().enemy;
     int sinceFrame = 0;
     for (auto _ : state) {
-        auto object = Engine::Object::Instantiate(enemy);
+        auto object = Engine::Object::Clone(enemy);
         benchmark::DoNotOptimize(object.get());
-        Engine::Object::DestroyImmediate(object);
+        Engine::Object::DestroyNow(object);
         if (++sinceFrame == kFramesEvery) {
             sinceFrame = 0;
             Engine::Runtime::Get().RunFrame();
         }
     }
 }
-BENCHMARK(Instantiate_AndDestroy);
+BENCHMARK(Clone_AndDestroy);
 
 }  // namespace

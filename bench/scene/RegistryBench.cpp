@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/SerializedField.h"
+#include "Platform/Engine/Objects/SceneObject.h"
+#include "Platform/Engine/Reflection/SerializedField.h"
 #include "Tools/ObjectsHolder/ObjectId.h"
 #include "Tools/ObjectsHolder/ObjectsHolder.h"
 
@@ -29,11 +29,11 @@ struct Subscriber {
 // the other benchmarks of the run.
 struct RegistryScene {
     RegistryScene() {
-        const auto holder = Engine::GameObject::Create("Registered");
+        const auto holder = Engine::SceneObject::Create("Registered");
         holder->SetActive(false);
         for (int i = 0; i < kIds; ++i) {
             ids.push_back("enemy-" + std::to_string(i));
-            const auto object = Engine::GameObject::Create(ids.back());
+            const auto object = Engine::SceneObject::Create(ids.back());
             object->GetTransform().SetParent(&holder->GetTransform(), false);
             components.push_back(object->AddComponent<ObjectId>());
             Engine::SetSerializedField(*components.back(), "objectId", ids.back());

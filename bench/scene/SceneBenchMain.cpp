@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     int status = 0;
-    if (reporter.Ran("SceneObjectPool_GetAndRelease") && reporter.Ran("Instantiate_AndDestroy")) {
-        const double ratio = reporter.Ratio("Instantiate_AndDestroy", "SceneObjectPool_GetAndRelease");
+    if (reporter.Ran("SceneObjectPool_GetAndRelease") && reporter.Ran("Clone_AndDestroy")) {
+        const double ratio = reporter.Ratio("Clone_AndDestroy", "SceneObjectPool_GetAndRelease");
         std::printf("Pool fetch and release is %.1f times cheaper than cloning and destroying (needs %.0f)\n", ratio,
                     kPoolMustBeCheaperBy);
         if (ratio < kPoolMustBeCheaperBy) status = 1;

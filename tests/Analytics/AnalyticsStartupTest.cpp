@@ -15,7 +15,7 @@
 #include "Analytics/Firebase/FirebaseAnalyticsProvider.h"
 #include "Platform/Adjust/Adjust.h"
 #include "Platform/Crashlytics/Crashlytics.h"
-#include "Platform/Engine/Application.h"
+#include "Platform/Engine/App/Application.h"
 #include "Platform/Firebase/FirebaseAnalytics.h"
 #include "Platform/Firebase/FirebaseApp.h"
 #include "tests/Analytics/Support/AnalyticsTestSupport.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Application.h"
+#include "Platform/Engine/App/Application.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Modules.h"
-#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/App/Modules.h"
+#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Facebook/EditorAssembly.h"
 #include "Platform/Facebook/ManifestMod.h"
 #include "tests/Support/EngineTest.h"
@@ -20,8 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using Zelvo::BuildConfig::FacebookConfig;
 
-constexpr const char* kModule = "Facebook.Unity.Editor";
-constexpr const char* kClass = "Facebook.Unity.Editor.ManifestMod";
+constexpr const char* kModule = "Facebook.Editor";
+constexpr const char* kClass = "Facebook.Editor.ManifestMod";
 constexpr const char* kMethod = "GenerateManifest";
 constexpr const char* kNotSupported = "FacebookSettings format is not supported";
 constexpr const char* kManifestFailed = "Exception while generating androidManifest.xml";
@@ -79,28 +79,26 @@ std::string NestedMessage(const std::exception& error) {
 }
 
 const std::string kSettings =
-    "%YAML 1.1\n"
-    "MonoBehaviour:\n"
-    "  m_Name: FacebookSettings\n"
+    "settings:\n"
+    "  title: Last Stand\n"
     "  appIds:\n"
     "  - 111\n"
     "  appLabels:\n"
     "  - Old\n"
-    "  cookie: 1\n";
+    "  retries: 3\n";
 
 TEST_F(FacebookConfigTest, ReplacesTheItemAfterEachMarkerThenGeneratesTheManifest) {
     WriteSettings(kSettings);
     RegisterRecordingManifestStep();
     config_->Prebuild();
     const std::string expected =
-        "%YAML 1.1\n"
-        "MonoBehaviour:\n"
-        "  m_Name: FacebookSettings\n"
+        "settings:\n"
+        "  title: Last Stand\n"
         "  appIds:\n"
         "  - 222\n"
         "  appLabels:\n"
         "  - New\n"
-        "  cookie: 1\n";
+        "  retries: 3\n";
     EXPECT_EQ(ReadSettings(), expected);
     EXPECT_EQ(manifestCalls_, 1);
     EXPECT_EQ(settingsSeenByManifest_, expected);
@@ -149,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineBreakCase{"EmptyLinesKept", "\n  appIds:\n  - 1\n\n  appLabels:\n  - x\n\n",
                                     "\n  appIds:\n  - 222\n\n  appLabels:\n  - New\n\n"},
                       LineBreakCase{"ByteOrderMarkDropped",
-                                    "\xEF\xBB\xBF%YAML 1.1\n  appIds:\n  - 1\n  appLabels:\n  - x\n",
-                                    "%YAML 1.1\n  appIds:\n  - 222\n  appLabels:\n  - New\n"}),
+                                    "\xEF\xBB\xBFsettings:\n  appIds:\n  - 1\n  appLabels:\n  - x\n",
+                                    "settings:\n  appIds:\n  - 222\n  appLabels:\n  - New\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UnsupportedCase {
@@ -234,14 +232,14 @@ TEST_P(ManifestFailureTest, FailsWithTheCauseInsideAndTheFileStaysRewritten) {
 INSTANTIATE_TEST_SUITE_P(
     Causes, ManifestFailureTest,
     ::testing::Values(
-        ManifestFailureCase{"ModuleAbsent", [] {}, "Could not load module 'Facebook.Unity.Editor'"},
+        ManifestFailureCase{"ModuleAbsent", [] {}, "Could not load module 'Facebook.Editor'"},
         ManifestFailureCase{"ClassAbsent",
-                            [] { Engine::Modules::Register(kModule, "Facebook.Unity.Editor.Other", kMethod, [] {}); },
-                            "Could not find class 'Facebook.Unity.Editor.ManifestMod' in module "
-                            "'Facebook.Unity.Editor'"},
+                            [] { Engine::Modules::Register(kModule, "Facebook.Editor.Other", kMethod, [] {}); },
+                            "Could not find class 'Facebook.Editor.ManifestMod' in module "
+                            "'Facebook.Editor'"},
         ManifestFailureCase{"MethodAbsent", [] { Engine::Modules::Register(kModule, kClass, "Other", [] {}); },
                             "Could not find static method 'GenerateManifest' of class "
-                            "'Facebook.Unity.Editor.ManifestMod'"},
+                            "'Facebook.Editor.ManifestMod'"},
         ManifestFailureCase{
             "MethodFails",
             [] { Engine::Modules::Register(kModule, kClass, kMethod, [] { throw std::runtime_error("disk full"); }); },

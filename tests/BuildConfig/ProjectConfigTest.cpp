@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/Assets/Resources.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/PlayerPrefs.h"
-#include "Platform/Engine/Resources.h"
-#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Frame/Runtime.h"
+#include "Platform/Engine/Storage/PlayerPrefs.h"
 
 namespace Testing {
 
@@ -21,7 +21,7 @@ void EngineTest::SetUp() {
     clock_ = std::make_shared<Engine::ManualClock>(100.0);
     Engine::Runtime::Get().SetClock(clock_);
     log_ = std::make_shared<Engine::CapturingLogSink>();
-    Engine::Debug::SetSink(log_);
+    Engine::EngineLog::SetSink(log_);
     root_ = MakeTempFolder("zelvo-test");
     dataFolder_ = root_ / "data";
     resourcesFolder_ = root_ / "Resources";
@@ -33,7 +33,7 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
     Engine::PlayerPrefs::Close();
-    Engine::Debug::SetSink(nullptr);
+    Engine::EngineLog::SetSink(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
 }

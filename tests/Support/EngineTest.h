@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Clock.h"
-#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Core/EngineLog.h"
+#include "Platform/Engine/Frame/Clock.h"
 
 namespace Testing {
 

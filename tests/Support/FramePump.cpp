@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Frame/Runtime.h"
 
 namespace Testing {
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Core/EngineLog.h"
 
 namespace Engine {
 

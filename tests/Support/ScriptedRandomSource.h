@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Random.h"
+#include "Platform/Engine/App/Random.h"
 
 namespace Testing {
 

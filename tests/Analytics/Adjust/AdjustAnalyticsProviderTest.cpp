@@ -10,10 +10,10 @@
 
 #include "Analytics/ReceiptFormatError.h"
 #include "Platform/Adjust/Adjust.h"
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/PlayerPrefs.h"
-#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Objects/Scene.h"
+#include "Platform/Engine/Objects/SceneObject.h"
+#include "Platform/Engine/Storage/PlayerPrefs.h"
 #include "tests/Analytics/Support/AnalyticsTestSupport.h"
 
 namespace {
@@ -88,7 +88,7 @@ TEST_P(AdjustStartTest, StartsTheClientOnASceneObjectNamedAdjust) {
     Create();
     EXPECT_EQ(Calls(), Texts{GetParam().line});
     int adjustObjects = 0;
-    for (const auto& root : Engine::SceneManager::PersistentScene().RootObjects()) {
+    for (const auto& root : Engine::Scenes::PersistentScene().RootObjects()) {
         if (root->Name() == "Adjust" && root->GetComponent<::Adjust::Adjust>()) ++adjustObjects;
     }
     EXPECT_EQ(adjustObjects, 1);

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Crashlytics/Crashlytics.h"
-#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/Storage/PlayerPrefs.h"
 #include "tests/Analytics/Support/AnalyticsTestSupport.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "Analytics/ReceiptFormatError.h"
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Storage/PlayerPrefs.h"
 #include "Platform/Firebase/FirebaseAnalytics.h"
 #include "tests/Analytics/Support/AnalyticsTestSupport.h"
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/Gizmos.h"
-#include "Platform/Engine/Rigidbody.h"
-#include "Platform/Engine/SphereCollider.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Physics/Rigidbody.h"
+#include "Platform/Engine/Physics/SphereCollider.h"
+#include "Platform/Engine/Rendering/EditorDrawing.h"
 #include "tests/Game/MapConstructor/LightingScene.h"
 
 namespace {
@@ -268,16 +268,16 @@ TEST_F(LightProxyTest, BothRenderersGetTheColourAndEveryStepRecomputes) {
 TEST_F(LightProxyTest, DestroyingTheParentDestroysTheProxyAtTheNextPhysicsStep) {
     MakeSettledScene();
     Settle();
-    Engine::Object::DestroyImmediate(parent_);
+    Engine::Object::DestroyNow(parent_);
     Advance(0.01);  // a frame without a fixed step
-    EXPECT_FALSE(Engine::IsNull(proxy_->GetGameObjectPtr()));
+    EXPECT_FALSE(Engine::IsNull(proxy_->GetSceneObjectPtr()));
     Advance(0.01);
-    EXPECT_TRUE(Engine::IsNull(proxy_->GetGameObjectPtr()));
+    EXPECT_TRUE(Engine::IsNull(proxy_->GetSceneObjectPtr()));
 }
 
 TEST_F(LightProxyTest, WithoutAParentStartFailsAfterItsOwnSetUpAndTheProxyDestroysItself) {
     MakeProxy();
-    const auto object = proxy_->GetGameObjectPtr();
+    const auto object = proxy_->GetSceneObjectPtr();
     const auto collider = object->GetComponent<Engine::SphereCollider>();
     const auto body = object->GetComponent<Engine::Rigidbody>();
     Step();
@@ -298,7 +298,7 @@ TEST_F(LightProxyTest, StartMakesATinyKinematicTriggerOnTheLightLayer) {
     EXPECT_TRUE(collider->IsTrigger());
     EXPECT_EQ(collider->Radius(), 0.01f);
     EXPECT_TRUE(body->IsKinematic());
-    EXPECT_EQ(proxy_->GetGameObject().Layer(), 30);
+    EXPECT_EQ(proxy_->GetSceneObject().Layer(), 30);
     EXPECT_EQ(proxy_->GetTransform().Parent(), nullptr);
     EXPECT_EQ(parent_->GetTransform().Children().size(), 0u);
 }
@@ -309,7 +309,7 @@ TEST_F(LightProxyTest, DestroyedVolumeLeavesTheListAtTheNextRecompute) {
     MakePointVolume(kServedAt, kBlue, 1, 10);
     Settle();
     ExpectColorNear(ProxyColor(), {0.75f, 1, 1, 1});
-    Engine::Object::DestroyImmediate(red->GetGameObjectPtr());
+    Engine::Object::DestroyNow(red->GetSceneObjectPtr());
     Step(3);  // the volume's own end of overlap is never heard: nothing asks for a recompute
     ExpectColorNear(ProxyColor(), {0.75f, 1, 1, 1});
     proxy_->Refresh();
@@ -335,20 +335,20 @@ TEST_F(LightProxyTest, AddVolumeKeepsOneEntryPerVolume) {
 
 TEST_F(LightProxyTest, SelectedProxyDrawsTheVolumesThatCount) {
     Engine::Application::SetIsEditor(true);
-    auto gizmos = std::make_shared<Engine::RecordingGizmoSink>();
-    Engine::Gizmos::SetSink(gizmos);
+    auto drawing = std::make_shared<Engine::RecordingEditorDrawingSink>();
+    Engine::EditorDrawing::SetSink(drawing);
     MakeSettledScene(3);
     MakePointVolume(kServedAt + Vector3{1, 0, 0}, kRed, 1, 10);
     MakePointVolume(kServedAt + Vector3{0, 2, 0}, kGreen, 1, 4);
     MakePointVolume(kServedAt + Vector3{0, 0, 3}, kBlue, 1, 6);
     MakePointVolume(kServedAt, kWhite, 1, 10);
     Settle();
-    Engine::Editor::DrawGizmosSelected(*proxy_);
-    Engine::Gizmos::SetSink(nullptr);
+    Engine::Editor::DrawEditorView(*proxy_);
+    Engine::EditorDrawing::SetSink(nullptr);
 
-    const std::vector<Engine::RecordingGizmoSink::WireSphere> expected{
+    const std::vector<Engine::RecordingEditorDrawingSink::WireSphere> expected{
         {{1, 0, 0, 0.1f}, {11, 0, 0}, 10}, {{0, 1, 0, 0.5f}, {10, 2, 0}, 4}, {{0, 0, 1, 0.5f}, {10, 0, 3}, 6}};
-    const auto& drawn = gizmos->WireSpheres();
+    const auto& drawn = drawing->WireSpheres();
     ASSERT_EQ(drawn.size(), expected.size());
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         ExpectColorNear(drawn[i].color, expected[i].color);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/SphereCollider.h"
+#include "Platform/Engine/Physics/SphereCollider.h"
 #include "tests/Game/MapConstructor/LightingScene.h"
 
 namespace {
@@ -26,7 +26,7 @@ TEST_F(LightVolumeTest, PointLightHandsItsSettingsToTheVolumeOnceAtStart) {
     EXPECT_EQ(volume->Range(), 7);
     EXPECT_TRUE(collider->IsTrigger());
     EXPECT_EQ(collider->Radius(), 7);
-    EXPECT_EQ(volume->GetGameObject().Layer(), 30);
+    EXPECT_EQ(volume->GetSceneObject().Layer(), 30);
 
     light->SetColor({1, 1, 1, 1});
     light->SetIntensity(9);
@@ -48,7 +48,7 @@ struct KindCase {
 class LightVolumeKindTest : public Testing::LightingScene, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(LightVolumeKindTest, OtherLightsLeaveTheEditedSettingsRadiusAndLayer) {
-    auto object = Engine::GameObject::Create("Volume");
+    auto object = Engine::SceneObject::Create("Volume");
     object->SetLayer(5);
     auto volume = object->AddComponent<LightVolume>();
     object->GetComponent<Engine::Light>()->SetType(GetParam().type);
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LightVolumeKindTest,
 
 TEST_F(LightVolumeTest, OverlapsWithOtherCollidersAreIgnored) {
     auto volume = MakePointVolume({0, 0, 0}, {1, 1, 1, 1}, 1, 5);
-    auto other = Engine::GameObject::Create("Crate");
+    auto other = Engine::SceneObject::Create("Crate");
     other->AddComponent<Engine::SphereCollider>()->SetIsTrigger(true);
     MakePointVolume({1, 0, 0}, {1, 0, 0, 1}, 1, 5);
     Step(2);

@@ -9,10 +9,10 @@
 
 #include "Game/MapConstructor/LightProxy.h"
 #include "Game/MapConstructor/LightVolume.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Light.h"
-#include "Platform/Engine/MeshRenderer.h"
-#include "Platform/Engine/SkinnedMeshRenderer.h"
+#include "Platform/Engine/Objects/SceneObject.h"
+#include "Platform/Engine/Rendering/Light.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Testing {
@@ -52,8 +52,8 @@ protected:
         for (int i = 0; i < steps; ++i) Advance(0.02);
     }
 
-    std::shared_ptr<Engine::GameObject> MakeParent(Engine::Vector3 position, bool mesh = true, bool skinned = false) {
-        parent_ = Engine::GameObject::Create("Served");
+    std::shared_ptr<Engine::SceneObject> MakeParent(Engine::Vector3 position, bool mesh = true, bool skinned = false) {
+        parent_ = Engine::SceneObject::Create("Served");
         parent_->GetTransform().SetPosition(position);
         if (mesh) mesh_ = parent_->AddComponent<Engine::MeshRenderer>();
         if (skinned) skinned_ = parent_->AddComponent<Engine::SkinnedMeshRenderer>();
@@ -61,7 +61,7 @@ protected:
     }
 
     std::shared_ptr<LightProxy> MakeProxy(Engine::Vector3 localPosition = {}) {
-        auto object = Engine::GameObject::Create("Proxy");
+        auto object = Engine::SceneObject::Create("Proxy");
         if (parent_) object->GetTransform().SetParent(&parent_->GetTransform(), false);
         object->GetTransform().SetLocalPosition(localPosition);
         proxy_ = object->AddComponent<LightProxy>();
@@ -70,7 +70,7 @@ protected:
 
     static std::shared_ptr<LightVolume> MakePointVolume(Engine::Vector3 position, Engine::Color color, float intensity,
                                                         float range) {
-        auto object = Engine::GameObject::Create("Volume");
+        auto object = Engine::SceneObject::Create("Volume");
         object->GetTransform().SetPosition(position);
         auto volume = object->AddComponent<LightVolume>();
         auto light = object->GetComponent<Engine::Light>();
@@ -84,7 +84,7 @@ protected:
     static std::shared_ptr<LightVolume> MakeEditedVolume(Engine::LightType type, Engine::Vector3 position,
                                                          Engine::Color color, float intensity, float range,
                                                          float colliderRadius) {
-        auto object = Engine::GameObject::Create("Volume");
+        auto object = Engine::SceneObject::Create("Volume");
         object->GetTransform().SetPosition(position);
         auto volume = object->AddComponent<LightVolume>();
         object->GetComponent<Engine::Light>()->SetType(type);
@@ -97,7 +97,7 @@ protected:
 
     Engine::Color ProxyColor() const { return mesh_->GetMaterial()->GetColor(kProperty); }
 
-    std::shared_ptr<Engine::GameObject> parent_;
+    std::shared_ptr<Engine::SceneObject> parent_;
     std::shared_ptr<Engine::MeshRenderer> mesh_;
     std::shared_ptr<Engine::SkinnedMeshRenderer> skinned_;
     std::shared_ptr<LightProxy> proxy_;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Objects/Scene.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -14,7 +14,7 @@ using Adjust::AdjustAttribution;
 
 class AdjustClientTest : public Testing::EngineTest {
 protected:
-    void Start(std::string sceneName = "Adjust") {
+    void StartClient(std::string sceneName = "Adjust") {
         Adjust::AdjustConfig config("app", Adjust::AdjustEnvironment::Sandbox);
         config.setAttributionChangedDelegate([this](const AdjustAttribution& a) { delivered.push_back(a); },
                                              std::move(sceneName));
@@ -25,8 +25,8 @@ protected:
 };
 
 TEST_F(AdjustClientTest, DeliversTheReportedAttributionOnTheNextFrameThroughItsSceneObject) {
-    Engine::GameObject::Create("Adjust")->AddComponent<Adjust::Adjust>();
-    Start();
+    Engine::SceneObject::Create("Adjust")->AddComponent<Adjust::Adjust>();
+    StartClient();
     const AdjustAttribution attribution{.adid = "A1", .network = "Organic"};
     Adjust::Adjust::ReportAttribution(attribution);
     EXPECT_TRUE(delivered.empty()) << "delivered through the main thread's queue";
@@ -37,9 +37,9 @@ TEST_F(AdjustClientTest, DeliversTheReportedAttributionOnTheNextFrameThroughItsS
 }
 
 TEST_F(AdjustClientTest, KeepsItsSceneObjectAcrossSceneLoads) {
-    Engine::GameObject::Create("Adjust")->AddComponent<Adjust::Adjust>();
-    Start();
-    Engine::SceneManager::LoadScene("Scenes/Next");
+    Engine::SceneObject::Create("Adjust")->AddComponent<Adjust::Adjust>();
+    StartClient();
+    Engine::Scenes::LoadScene("Scenes/Next");
     Adjust::Adjust::ReportAttribution({.adid = "A1"});
     RunFrame();
     EXPECT_EQ(delivered.size(), 1u);
@@ -57,11 +57,11 @@ class AdjustLostDeliveryTest : public AdjustClientTest, public ::testing::WithPa
 TEST_P(AdjustLostDeliveryTest, NeedsALiveComponentOnTheNamedObject) {
     const LostDeliveryCase& c = GetParam();
     if (c.createComponent) {
-        auto object = Engine::GameObject::Create("Adjust");
+        auto object = Engine::SceneObject::Create("Adjust");
         object->AddComponent<Adjust::Adjust>();
-        if (c.destroyComponent) Engine::Object::DestroyImmediate(object);
+        if (c.destroyComponent) Engine::Object::DestroyNow(object);
     }
-    Start(c.sceneName);
+    StartClient(c.sceneName);
     Adjust::Adjust::ReportAttribution({.adid = "A1"});
     RunFrame();
     EXPECT_TRUE(delivered.empty());

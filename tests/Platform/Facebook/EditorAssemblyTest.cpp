@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Modules.h"
+#include "Platform/Engine/App/Modules.h"
 #include "Platform/Facebook/ManifestMod.h"
 #include "tests/Support/EngineTest.h"
 
@@ -21,7 +21,7 @@ protected:
         std::ofstream(file) << text;
     }
     static void Generate() {
-        Engine::Modules::Invoke("Facebook.Unity.Editor", "Facebook.Unity.Editor.ManifestMod", "GenerateManifest");
+        Engine::Modules::Invoke("Facebook.Editor", "Facebook.Editor.ManifestMod", "GenerateManifest");
     }
 };
 
@@ -35,7 +35,7 @@ TEST_F(EditorAssemblyTest, AbsentUntilInstalled) {
 
 TEST_F(EditorAssemblyTest, ManifestStepWritesTheFirstAppId) {
     Facebook::EditorAssembly::Install();
-    WriteSettings("MonoBehaviour:\n  appIds:\n  - 4815\n  - 1623\n  appLabels:\n  - Game\n");
+    WriteSettings("settings:\n  appIds:\n  - 4815\n  - 1623\n  appLabels:\n  - Game\n");
     Generate();
     std::ifstream manifest(Facebook::ManifestMod::ManifestPath());
     std::ostringstream text;

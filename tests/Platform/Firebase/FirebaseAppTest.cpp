@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/MainThread.h"
+#include "Platform/Engine/Core/MainThread.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/NullReferenceException.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Core/NullReferenceException.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 #include "Scripts/Utility/NavMeshVolumeCollider.h"
 #include "tests/Support/EngineTest.h"
 
@@ -30,7 +30,7 @@ protected:
         Make();
     }
     void Make() {
-        object_ = Engine::GameObject::Create("Walkway");
+        object_ = Engine::SceneObject::Create("Walkway");
         pair_ = object_->AddComponent<NavMeshVolumeCollider>();
         collider_ = object_->GetComponent<Engine::BoxCollider>();
         volume_ = object_->GetComponent<Engine::NavMeshModifierVolume>();
@@ -48,7 +48,7 @@ protected:
     Box ColliderBox() const { return {collider_->Center(), collider_->Size()}; }
     Box VolumeBox() const { return {volume_->Center(), volume_->Size()}; }
 
-    std::shared_ptr<Engine::GameObject> object_;
+    std::shared_ptr<Engine::SceneObject> object_;
     std::shared_ptr<NavMeshVolumeCollider> pair_;
     std::shared_ptr<Engine::BoxCollider> collider_;
     std::shared_ptr<Engine::NavMeshModifierVolume> volume_;
@@ -76,7 +76,7 @@ TEST_F(NavMeshVolumeColliderTest, AlignColliderToVolumeCopiesTheVolumeBoxOnly) {
 
 TEST_F(NavMeshVolumeColliderTest, ValidationLooksTheReferencesUpAgain) {
     MakeInEditor();
-    Engine::Object::DestroyImmediate(collider_);
+    Engine::Object::DestroyNow(collider_);
     collider_ = object_->AddComponent<Engine::BoxCollider>();
     SetCollider({{1, 2, 3}, {4, 5, 6}});
     Engine::Editor::Validate(*pair_);
@@ -97,9 +97,9 @@ TEST_P(NavMeshVolumeColliderFailureTest, CommandWithAnEmptyReferenceThrowsBefore
         Make();  // in play: no editor validation ran
     } else {
         MakeInEditor();
-        Engine::Object::DestroyImmediate(missing == Missing::ColliderDestroyed
-                                             ? std::static_pointer_cast<Engine::Object>(collider_)
-                                             : std::static_pointer_cast<Engine::Object>(volume_));
+        Engine::Object::DestroyNow(missing == Missing::ColliderDestroyed
+                                       ? std::static_pointer_cast<Engine::Object>(collider_)
+                                       : std::static_pointer_cast<Engine::Object>(volume_));
     }
     if (volumeToCollider) {
         EXPECT_THROW(pair_->AlignVolumeToCollider(), Engine::NullReferenceException);

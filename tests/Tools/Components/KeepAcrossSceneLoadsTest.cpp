@@ -2,32 +2,32 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Objects/Scene.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
 
-using Engine::GameObject;
+using Engine::SceneObject;
 
 using KeepAcrossSceneLoadsTest = Testing::EngineTest;
 
 TEST_F(KeepAcrossSceneLoadsTest, MarkedObjectSurvivesTheNextSceneAndOthersDoNot) {
-    const auto kept = GameObject::Create("Music");
+    const auto kept = SceneObject::Create("Music");
     kept->AddComponent<::Tools::Components::KeepAcrossSceneLoads>();
-    const auto plain = GameObject::Create("Level");
-    Engine::SceneManager::LoadScene("Scenes/Next");
+    const auto plain = SceneObject::Create("Level");
+    Engine::Scenes::LoadScene("Scenes/Next");
     EXPECT_TRUE(Engine::IsAlive(kept));
     EXPECT_TRUE(Engine::IsNull(plain));
-    Engine::SceneManager::LoadScene("Scenes/Last");
+    Engine::Scenes::LoadScene("Scenes/Last");
     EXPECT_TRUE(Engine::IsAlive(kept));
 }
 
 TEST_F(KeepAcrossSceneLoadsTest, ObjectIsMarkedOnlyOnceTheComponentIsCreated) {
-    const auto object = GameObject::Create("Music");
+    const auto object = SceneObject::Create("Music");
     object->SetActive(false);
     object->AddComponent<::Tools::Components::KeepAcrossSceneLoads>();
-    Engine::SceneManager::LoadScene("Scenes/Next");
+    Engine::Scenes::LoadScene("Scenes/Next");
     EXPECT_TRUE(Engine::IsNull(object));
 }
 

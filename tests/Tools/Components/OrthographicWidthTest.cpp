@@ -7,28 +7,28 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Screen.h"
-#include "Platform/Engine/SerializedField.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Objects/SceneObject.h"
+#include "Platform/Engine/Reflection/SerializedField.h"
+#include "Platform/Engine/Rendering/Screen.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
 
 using Engine::Camera;
-using Engine::GameObject;
+using Engine::SceneObject;
 using Zelvo::Tools::Components::OrthographicWidth;
 using CameraList = OrthographicWidth::CameraList;
 
 class OrthographicWidthTest : public Testing::EngineTest {
 protected:
     static std::shared_ptr<Camera> MakeCamera(const std::string& name) {
-        return GameObject::Create(name)->AddComponent<Camera>();
+        return SceneObject::Create(name)->AddComponent<Camera>();
     }
 
     // The fields are set while the object is inactive; activating it creates the component.
     static void Create(const CameraList& cameras, float width, float sizeMin = -1, float sizeMax = -1) {
-        const auto object = GameObject::Create("Sizer");
+        const auto object = SceneObject::Create("Sizer");
         object->SetActive(false);
         const auto sizer = object->AddComponent<OrthographicWidth>();
         Engine::SetSerializedField(*sizer, "targetCameras", cameras);
@@ -105,7 +105,7 @@ TEST_F(OrthographicWidthTest, NoCameraListFailsAtCreation) {
 TEST_F(OrthographicWidthTest, EditorReportsOnlyAMissingCameraList) {
     Engine::Application::SetIsEditor(true);
     Engine::Application::SetIsPlaying(false);
-    const auto object = GameObject::Create("Main Camera");
+    const auto object = SceneObject::Create("Main Camera");
     const auto sizer = object->AddComponent<OrthographicWidth>();
     EXPECT_EQ(LogTexts(),
               std::vector<std::string>{"[OrthographicWidth] Field <b>targetCameras</b> not set in component "

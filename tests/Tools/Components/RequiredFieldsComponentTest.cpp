@@ -6,16 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Objects/Scene.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 #include "Tools/Attributes/NotRequiredField.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
 
 using Engine::Access;
-using Engine::GameObject;
+using Engine::SceneObject;
 using Zelvo::Tools::Attributes::NotRequiredField;
 using Zelvo::Tools::Components::RequiredFieldsComponent;
 using Line = Engine::CapturingLogSink::Line;
@@ -24,24 +24,24 @@ class SceneObjectPool : public RequiredFieldsComponent {
     ZELVO_CLASS(SceneObjectPool, RequiredFieldsComponent, "Zelvo::Tools::Pool")
 
 public:
-    std::shared_ptr<GameObject> _objectTemplate;
-    std::shared_ptr<GameObject> _container;
-    std::shared_ptr<GameObject> _hint;   // optional
-    std::shared_ptr<GameObject> _cache;  // private, not stored: never examined
-    std::shared_ptr<GameObject> target;  // public: examined without the marker
+    std::shared_ptr<SceneObject> _objectTemplate;
+    std::shared_ptr<SceneObject> _container;
+    std::shared_ptr<SceneObject> _hint;   // optional
+    std::shared_ptr<SceneObject> _cache;  // private, not stored: never examined
+    std::shared_ptr<SceneObject> target;  // public: examined without the marker
     int _size = 0;
     std::string _label;
-    std::vector<std::shared_ptr<GameObject>> _prewarmed;
+    std::vector<std::shared_ptr<SceneObject>> _prewarmed;
 
     static void DescribeClass(Engine::ClassBuilder<SceneObjectPool>& b) {
-        b.Field("_objectTemplate", &SceneObjectPool::_objectTemplate, Access::Private, Engine::kSerializeField)
-            .Field("_container", &SceneObjectPool::_container, Access::Private, Engine::kSerializeField)
-            .Field("_hint", &SceneObjectPool::_hint, Access::Private, Engine::kSerializeField | NotRequiredField)
+        b.Field("_objectTemplate", &SceneObjectPool::_objectTemplate, Access::Private, Engine::kSerialized)
+            .Field("_container", &SceneObjectPool::_container, Access::Private, Engine::kSerialized)
+            .Field("_hint", &SceneObjectPool::_hint, Access::Private, Engine::kSerialized | NotRequiredField)
             .Field("_cache", &SceneObjectPool::_cache, Access::Private)
             .Field("target", &SceneObjectPool::target, Access::Public)
-            .Field("_size", &SceneObjectPool::_size, Access::Private, Engine::kSerializeField)
-            .Field("_label", &SceneObjectPool::_label, Access::Private, Engine::kSerializeField)
-            .Field("_prewarmed", &SceneObjectPool::_prewarmed, Access::Private, Engine::kSerializeField);
+            .Field("_size", &SceneObjectPool::_size, Access::Private, Engine::kSerialized)
+            .Field("_label", &SceneObjectPool::_label, Access::Private, Engine::kSerialized)
+            .Field("_prewarmed", &SceneObjectPool::_prewarmed, Access::Private, Engine::kSerialized);
     }
 };
 
@@ -51,12 +51,12 @@ class Spawner : public RequiredFieldsComponent {
     ZELVO_CLASS(Spawner, RequiredFieldsComponent, "Game")
 
 public:
-    std::shared_ptr<GameObject> _basePrivate;
-    std::shared_ptr<GameObject> _baseProtected;
+    std::shared_ptr<SceneObject> _basePrivate;
+    std::shared_ptr<SceneObject> _baseProtected;
 
     static void DescribeClass(Engine::ClassBuilder<Spawner>& b) {
-        b.Field("_basePrivate", &Spawner::_basePrivate, Access::Private, Engine::kSerializeField)
-            .Field("_baseProtected", &Spawner::_baseProtected, Access::Protected, Engine::kSerializeField);
+        b.Field("_basePrivate", &Spawner::_basePrivate, Access::Private, Engine::kSerialized)
+            .Field("_baseProtected", &Spawner::_baseProtected, Access::Protected, Engine::kSerialized);
     }
 };
 
@@ -64,10 +64,10 @@ class EnemySpawner final : public Spawner {
     ZELVO_CLASS(EnemySpawner, Spawner, "Game")
 
 public:
-    std::shared_ptr<GameObject> _ownPrivate;
+    std::shared_ptr<SceneObject> _ownPrivate;
 
     static void DescribeClass(Engine::ClassBuilder<EnemySpawner>& b) {
-        b.Field("_ownPrivate", &EnemySpawner::_ownPrivate, Access::Private, Engine::kSerializeField);
+        b.Field("_ownPrivate", &EnemySpawner::_ownPrivate, Access::Private, Engine::kSerialized);
     }
 };
 
@@ -82,10 +82,10 @@ protected:
         EngineTest::SetUp();
         Engine::Application::SetIsEditor(true);
         Engine::Application::SetIsPlaying(false);
-        pools_ = GameObject::Create("Pools");
-        bullets_ = GameObject::Create("Bullets");
+        pools_ = SceneObject::Create("Pools");
+        bullets_ = SceneObject::Create("Bullets");
         bullets_->GetTransform().SetParent(&pools_->GetTransform());
-        other_ = GameObject::Create("Other");
+        other_ = SceneObject::Create("Other");
     }
 
     // Adding a component in the editor validates it once; tests look at their own validation.
@@ -102,7 +102,7 @@ protected:
         pool.target = other_;
     }
 
-    std::shared_ptr<GameObject> pools_, bullets_, other_;
+    std::shared_ptr<SceneObject> pools_, bullets_, other_;
 };
 
 TEST_F(RequiredFieldsComponentTest, AllRequiredSetWritesNothing) {
@@ -125,10 +125,10 @@ TEST_F(RequiredFieldsComponentTest, EachUnsetFieldGetsItsOwnErrorLineInDeclarati
 }
 
 TEST_F(RequiredFieldsComponentTest, LineNamesTheSceneInTheDescription) {
-    Engine::SceneManager::LoadScene("Scenes/Level1");
-    other_ = GameObject::Create("Other");
-    auto root = GameObject::Create("Pools");
-    auto child = GameObject::Create("Bullets");
+    Engine::Scenes::LoadScene("Scenes/Level1");
+    other_ = SceneObject::Create("Other");
+    auto root = SceneObject::Create("Pools");
+    auto child = SceneObject::Create("Bullets");
     child->GetTransform().SetParent(&root->GetTransform());
     auto pool = child->AddComponent<SceneObjectPool>();
     FillRequired(*pool);
@@ -151,9 +151,9 @@ TEST_F(RequiredFieldsComponentTest, OptionalPrivateNumberTextAndListFieldsAreNev
 TEST_F(RequiredFieldsComponentTest, ReferenceToADestroyedObjectCountsAsUnset) {
     auto pool = Add<SceneObjectPool>();
     FillRequired(*pool);
-    auto doomed = GameObject::Create("Template");
+    auto doomed = SceneObject::Create("Template");
     pool->_objectTemplate = doomed;
-    Engine::Object::DestroyImmediate(doomed);
+    Engine::Object::DestroyNow(doomed);
     Engine::Editor::Validate(*pool);
     EXPECT_EQ(LogTexts(), (std::vector<std::string>{UnsetLine("SceneObjectPool", "_objectTemplate", "Pools/Bullets")}));
 }

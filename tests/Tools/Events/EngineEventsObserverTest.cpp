@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Objects/Scene.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/SceneQueries.h"
 
@@ -37,8 +37,8 @@ TEST_F(EngineEventsObserverTest, NothingExistsBeforeTheFirstAccess) {
 TEST_F(EngineEventsObserverTest, TheFirstAccessCreatesOneVisiblePersistentObject) {
     auto& observer = EngineEventsObserver::Instance();
     EXPECT_EQ(&EngineEventsObserver::Instance(), &observer);
-    ASSERT_EQ(Engine::SceneManager::PersistentScene().RootObjects().size(), 1u);
-    EXPECT_EQ(Engine::SceneManager::PersistentScene().RootObjects()[0]->Name(), "EngineEventsObserver");
+    ASSERT_EQ(Engine::Scenes::PersistentScene().RootObjects().size(), 1u);
+    EXPECT_EQ(Engine::Scenes::PersistentScene().RootObjects()[0]->Name(), "EngineEventsObserver");
     EXPECT_EQ(Testing::CountRootObjectsNamed("EngineEventsObserver"), 1);
 }
 
@@ -126,7 +126,7 @@ TEST_F(EngineEventsObserverTest, AFailingCallbackEndsThatRaiseOnly) {
 
 TEST_F(EngineEventsObserverTest, EventsGoOnAcrossSceneLoads) {
     EngineEventsObserver::Instance().UpdateEvent().Subscribe(Writes("update"));
-    Engine::SceneManager::LoadScene("Level2");
+    Engine::Scenes::LoadScene("Level2");
     Advance(0.1);
     EXPECT_EQ(Take(), Trace{"update"});
     EXPECT_EQ(Testing::CountRootObjectsNamed("EngineEventsObserver"), 1);
@@ -135,7 +135,7 @@ TEST_F(EngineEventsObserverTest, EventsGoOnAcrossSceneLoads) {
 TEST_F(EngineEventsObserverTest, DestroyingItsObjectStopsTheEventsForGood) {
     auto& observer = EngineEventsObserver::Instance();
     observer.UpdateEvent().Subscribe(Writes("update"));
-    Engine::Object::DestroyImmediate(Engine::SceneManager::PersistentScene().RootObjects().at(0));
+    Engine::Object::DestroyNow(Engine::Scenes::PersistentScene().RootObjects().at(0));
     Advance(0.1);
     EXPECT_EQ(Take(), Trace{});
     EXPECT_EQ(&EngineEventsObserver::Instance(), &observer);

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/SerializedField.h"
+#include "Platform/Engine/Objects/SceneObject.h"
+#include "Platform/Engine/Reflection/SerializedField.h"
 #include "Tools/GroupsHolder/GroupId.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
 
-using Engine::GameObject;
+using Engine::SceneObject;
 using Zelvo::Tools::GroupsHolder::GroupId;
 using Zelvo::Tools::GroupsHolder::GroupsHolder;
 using Members = GroupsHolder::GroupList;
@@ -22,7 +22,7 @@ class GroupsHolderTest : public Testing::EngineTest {
 protected:
     // The id is set while the object is inactive, as a loaded scene does before creation.
     static std::shared_ptr<GroupId> MakeMember(const std::string& name, const std::string& id, bool active = true) {
-        const auto object = GameObject::Create(name);
+        const auto object = SceneObject::Create(name);
         object->SetActive(false);
         auto component = object->AddComponent<GroupId>();
         Engine::SetSerializedField(*component, "groupId", id);
@@ -40,14 +40,14 @@ TEST_F(GroupsHolderTest, GroupListsItsMembersInRegistrationOrderAndStaysLive) {
     EXPECT_EQ(*list, (Members{first, second}));
     EXPECT_EQ(GroupsHolder::GetGroupIds("enemies"), list);
 
-    Engine::Object::DestroyImmediate(first->GetGameObjectPtr());
+    Engine::Object::DestroyNow(first->GetSceneObjectPtr());
     EXPECT_EQ(*list, Members{second});
 }
 
 TEST_F(GroupsHolderTest, GroupEmptiedByItsLastMemberIsGoneAndNewMembersStartANewList) {
     const auto only = MakeMember("Only", "enemies");
     const auto list = GroupsHolder::GetGroupIds("enemies");
-    Engine::Object::DestroyImmediate(only->GetGameObjectPtr());
+    Engine::Object::DestroyNow(only->GetSceneObjectPtr());
     EXPECT_EQ(GroupsHolder::GetGroupIds("enemies"), nullptr);
     EXPECT_TRUE(list->empty());
 
@@ -60,23 +60,23 @@ TEST_F(GroupsHolderTest, GroupEmptiedByItsLastMemberIsGoneAndNewMembersStartANew
 
 TEST_F(GroupsHolderTest, InactiveMemberStaysInItsGroup) {
     const auto member = MakeMember("Member", "enemies");
-    member->GetGameObject().SetActive(false);
+    member->GetSceneObject().SetActive(false);
     EXPECT_EQ(*GroupsHolder::GetGroupIds("enemies"), Members{member});
-    member->GetGameObject().SetActive(true);
+    member->GetSceneObject().SetActive(true);
     EXPECT_EQ(*GroupsHolder::GetGroupIds("enemies"), Members{member});
 }
 
 TEST_F(GroupsHolderTest, MemberJoinsAtItsCreationOnly) {
     const auto member = MakeMember("Member", "enemies", /*active=*/false);
     EXPECT_EQ(GroupsHolder::GetGroupIds("enemies"), nullptr);
-    member->GetGameObject().SetActive(true);
+    member->GetSceneObject().SetActive(true);
     EXPECT_EQ(*GroupsHolder::GetGroupIds("enemies"), Members{member});
 }
 
 TEST_F(GroupsHolderTest, EmptyIdJoinsNoGroup) {
     const auto member = MakeMember("Member", "");
     EXPECT_EQ(GroupsHolder::GetGroupIds(""), nullptr);
-    Engine::Object::DestroyImmediate(member->GetGameObjectPtr());
+    Engine::Object::DestroyNow(member->GetSceneObjectPtr());
     EXPECT_EQ(GroupsHolder::GetGroupIds(""), nullptr);
 }
 

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/PlayerPrefs.h"
-#include "Platform/Engine/WebRequest.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Storage/PlayerPrefs.h"
+#include "Platform/Engine/Web/WebRequest.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/FramePump.h"
 #include "tests/Support/LoopbackServer.h"

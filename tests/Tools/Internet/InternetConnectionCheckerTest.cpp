@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/WebRequest.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Web/WebRequest.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/FramePump.h"
 #include "tests/Support/LoopbackServer.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Objects/Scene.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -43,8 +43,8 @@ class SubProbe final : public Probe {
 };
 
 // A component that is not a script component.
-class EngineLight final : public Engine::Behaviour {
-    ZELVO_CLASS(EngineLight, Engine::Behaviour, "Engine")
+class EngineLight final : public Engine::SwitchableComponent {
+    ZELVO_CLASS(EngineLight, Engine::SwitchableComponent, "Engine")
 };
 
 class ProjectConfig final : public Engine::DataAsset {
@@ -56,9 +56,9 @@ protected:
     // Root/Child in a scene with the given path, carrying a component of class C.
     template <class C>
     std::shared_ptr<C> ComponentOnChild(const std::string& scenePath) {
-        Engine::SceneManager::LoadScene(scenePath);
-        auto root = Engine::GameObject::Create("Root");
-        auto child = Engine::GameObject::Create("Child");
+        Engine::Scenes::LoadScene(scenePath);
+        auto root = Engine::SceneObject::Create("Root");
+        auto child = Engine::SceneObject::Create("Child");
         child->GetTransform().SetParent(&root->GetTransform());
         return child->AddComponent<C>();
     }
@@ -164,10 +164,11 @@ TEST_F(LogTest, DescriberForAComponentSubclassNeverRuns) {
 }
 
 TEST_F(LogTest, EarlyRegistrationStillComesAfterTheBuiltIns) {
-    // Before any log call; every script component is also a Behaviour, yet the built-in answers it.
-    Log::RegisterSenderDescriber<Engine::Behaviour>([](const Engine::Behaviour&) { return std::string(" behaviour"); });
+    // Before any log call; every script component is also a SwitchableComponent, yet the built-in answers it.
+    Log::RegisterSenderDescriber<Engine::SwitchableComponent>(
+        [](const Engine::SwitchableComponent&) { return std::string(" behaviour"); });
     auto probe = ComponentOnChild<Probe>("");
-    auto light = probe->GetGameObject().AddComponent<EngineLight>();
+    auto light = probe->GetSceneObject().AddComponent<EngineLight>();
     Log::Info(probe.get(), "M");
     Log::Info(light.get(), "M");
     EXPECT_EQ(LogTexts(), (std::vector<std::string>{"[Probe] M\nat Root/Child", "[EngineLight] M behaviour"}));

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/SerializedField.h"
+#include "Platform/Engine/Objects/SceneObject.h"
+#include "Platform/Engine/Reflection/SerializedField.h"
 #include "Tools/ObjectsHolder/ObjectId.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
 
-using Engine::GameObject;
+using Engine::SceneObject;
 using Zelvo::Tools::ObjectsHolder::ObjectId;
 using Zelvo::Tools::ObjectsHolder::ObjectsHolder;
 
@@ -31,7 +31,7 @@ struct Listener {
     ObjectsHolder::ObjectCallback Callback() { return Engine::Bind<&Listener::OnObject>(this); }
 
     void OnObject(const std::shared_ptr<ObjectId>& objectId) {
-        calls.push_back(name + ":" + objectId->GetGameObject().Name());
+        calls.push_back(name + ":" + objectId->GetSceneObject().Name());
         if (!unsubscribeFrom.empty()) {
             ObjectsHolder::UnsubscribeForObject(unsubscribeFrom, Callback());
             if (alsoUnsubscribe) ObjectsHolder::UnsubscribeForObject(unsubscribeFrom, alsoUnsubscribe->Callback());
@@ -49,7 +49,7 @@ protected:
     // Fields are set while the object is inactive, as a loaded scene does before creation.
     static std::shared_ptr<ObjectId> MakeObject(const std::string& name, const std::string& id, bool whenActive = true,
                                                 bool active = true) {
-        const auto object = GameObject::Create(name);
+        const auto object = SceneObject::Create(name);
         object->SetActive(false);
         auto component = object->AddComponent<ObjectId>();
         Engine::SetSerializedField(*component, "objectId", id);
@@ -78,8 +78,8 @@ TEST_F(ObjectsHolderTest, SameCallbackCountsOnceAndOneUnsubscriptionEndsIt) {
     EXPECT_EQ(calls, std::vector<std::string>{"a:Hero"});
 
     ObjectsHolder::UnsubscribeForObject("hero", a_.Callback());
-    hero->GetGameObject().SetActive(false);
-    hero->GetGameObject().SetActive(true);
+    hero->GetSceneObject().SetActive(false);
+    hero->GetSceneObject().SetActive(true);
     EXPECT_EQ(calls, std::vector<std::string>{"a:Hero"});
 }
 
@@ -93,31 +93,31 @@ TEST_F(ObjectsHolderTest, UnsubscribingDuringARegistrationDoesNotStopItsOtherCal
     EXPECT_EQ(calls, (std::vector<std::string>{"a:Hero", "b:Hero", "c:Hero"}));
 
     calls.clear();
-    hero->GetGameObject().SetActive(false);
-    hero->GetGameObject().SetActive(true);
+    hero->GetSceneObject().SetActive(false);
+    hero->GetSceneObject().SetActive(true);
     EXPECT_EQ(calls, std::vector<std::string>{"b:Hero"});
 }
 
 TEST_F(ObjectsHolderTest, WhenActiveObjectLeavesAtDisablingAndReturnsAtEnabling) {
     const auto hero = MakeObject("Hero", "hero");
     ObjectsHolder::SubscribeForObject("hero", a_.Callback());
-    hero->GetGameObject().SetActive(false);
+    hero->GetSceneObject().SetActive(false);
     ObjectsHolder::SubscribeForObject("hero", b_.Callback());
     EXPECT_EQ(calls, std::vector<std::string>{"a:Hero"});
 
-    hero->GetGameObject().SetActive(true);
+    hero->GetSceneObject().SetActive(true);
     EXPECT_EQ(calls, (std::vector<std::string>{"a:Hero", "a:Hero", "b:Hero"}));
 }
 
 TEST_F(ObjectsHolderTest, ObjectRegisteredFromCreationIgnoresDisablingAndEnabling) {
     const auto hero = MakeObject("Hero", "hero", /*whenActive=*/false);
     ObjectsHolder::SubscribeForObject("hero", a_.Callback());
-    hero->GetGameObject().SetActive(false);
+    hero->GetSceneObject().SetActive(false);
     ObjectsHolder::SubscribeForObject("hero", b_.Callback());
-    hero->GetGameObject().SetActive(true);
+    hero->GetSceneObject().SetActive(true);
     EXPECT_EQ(calls, (std::vector<std::string>{"a:Hero", "b:Hero"}));
 
-    Engine::Object::DestroyImmediate(hero->GetGameObjectPtr());
+    Engine::Object::DestroyNow(hero->GetSceneObjectPtr());
     ObjectsHolder::SubscribeForObject("hero", c_.Callback());
     EXPECT_EQ(calls.size(), 2u);
 }
@@ -125,7 +125,7 @@ TEST_F(ObjectsHolderTest, ObjectRegisteredFromCreationIgnoresDisablingAndEnablin
 TEST_F(ObjectsHolderTest, RemovalTellsNobodyAndSubscriptionsOutliveTheObject) {
     const auto first = MakeObject("First", "hero");
     ObjectsHolder::SubscribeForObject("hero", a_.Callback());
-    Engine::Object::DestroyImmediate(first->GetGameObjectPtr());
+    Engine::Object::DestroyNow(first->GetSceneObjectPtr());
     EXPECT_EQ(calls, std::vector<std::string>{"a:First"});
 
     const auto second = MakeObject("Second", "hero");
@@ -154,9 +154,9 @@ TEST_F(ObjectsHolderTest, SetIdOnADisabledObjectRegistersAtOnceUntilItIsNextDisa
     ObjectsHolder::SubscribeForObject("hero", a_.Callback());
     EXPECT_EQ(calls, std::vector<std::string>{"a:Hero"});
 
-    hero->GetGameObject().SetActive(true);
+    hero->GetSceneObject().SetActive(true);
     EXPECT_EQ(calls.size(), 1u);
-    hero->GetGameObject().SetActive(false);
+    hero->GetSceneObject().SetActive(false);
     ObjectsHolder::SubscribeForObject("hero", b_.Callback());
     EXPECT_EQ(calls.size(), 1u);
 }
@@ -184,24 +184,24 @@ TEST_F(ObjectsHolderTest, SecondHolderOfAnIdIsIgnoredButItsLeavingRemovesTheEntr
     const auto second = MakeObject("Second", "hero");
     EXPECT_EQ(calls, std::vector<std::string>{"a:First"});
 
-    second->GetGameObject().SetActive(false);
+    second->GetSceneObject().SetActive(false);
     ObjectsHolder::SubscribeForObject("hero", b_.Callback());
     EXPECT_EQ(calls, std::vector<std::string>{"a:First"});
 
     // Back only when a component registers again.
-    second->GetGameObject().SetActive(true);
+    second->GetSceneObject().SetActive(true);
     EXPECT_EQ(calls, (std::vector<std::string>{"a:First", "a:Second", "b:Second"}));
 }
 
 TEST_F(ObjectsHolderTest, SecondHolderDestroyedRemovesTheEntryOfTheFirst) {
     const auto first = MakeObject("First", "hero");
     const auto second = MakeObject("Second", "hero");
-    Engine::Object::DestroyImmediate(second->GetGameObjectPtr());
+    Engine::Object::DestroyNow(second->GetSceneObjectPtr());
     ObjectsHolder::SubscribeForObject("hero", a_.Callback());
     EXPECT_TRUE(calls.empty());
 
-    first->GetGameObject().SetActive(false);
-    first->GetGameObject().SetActive(true);
+    first->GetSceneObject().SetActive(false);
+    first->GetSceneObject().SetActive(true);
     EXPECT_EQ(calls, std::vector<std::string>{"a:First"});
 }
 

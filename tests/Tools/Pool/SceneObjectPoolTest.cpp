@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/SerializedField.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Reflection/SerializedField.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
 
-using Engine::GameObject;
+using Engine::SceneObject;
 using Zelvo::Tools::Pool::IReusableObject;
 using Zelvo::Tools::Pool::SceneObjectPool;
 
@@ -20,9 +20,9 @@ class Bullet : public Engine::ScriptComponent, public IReusableObject {
 
 public:
     Bullet() { ++made; }
-    std::shared_ptr<GameObject> sceneObject() const override { return GetGameObjectPtr(); }
+    std::shared_ptr<SceneObject> sceneObject() const override { return GetSceneObjectPtr(); }
     // Whether the object was still active when told.
-    void ReleaseForReuse() override { releases.push_back(GetGameObject().ActiveSelf()); }
+    void ReleaseForReuse() override { releases.push_back(GetSceneObject().ActiveSelf()); }
 
     static inline int made = 0;
     static inline std::vector<bool> releases;
@@ -32,11 +32,11 @@ class SceneObjectPoolTest : public Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        template_ = GameObject::Create("Bullet");
+        template_ = SceneObject::Create("Bullet");
         template_->AddComponent<Bullet>();
-        const auto pools = GameObject::Create("Pools");
+        const auto pools = SceneObject::Create("Pools");
         pools->GetTransform().SetPosition({1, 0, 0});
-        poolObject_ = GameObject::Create("Bullets");
+        poolObject_ = SceneObject::Create("Bullets");
         poolObject_->GetTransform().SetParent(&pools->GetTransform(), false);
     }
 
@@ -51,10 +51,10 @@ protected:
     }
 
     Engine::Transform* PoolTransform() const { return &poolObject_->GetTransform(); }
-    const std::vector<std::shared_ptr<GameObject>>& Waiting() const { return poolObject_->GetTransform().Children(); }
+    const std::vector<std::shared_ptr<SceneObject>>& Waiting() const { return poolObject_->GetTransform().Children(); }
 
-    std::shared_ptr<GameObject> template_;
-    std::shared_ptr<GameObject> poolObject_;
+    std::shared_ptr<SceneObject> template_;
+    std::shared_ptr<SceneObject> poolObject_;
 };
 
 TEST_F(SceneObjectPoolTest, PrefillsInactiveChildrenAndHandsThemOutInCreationOrder) {
@@ -115,13 +115,13 @@ TEST_F(SceneObjectPoolTest, HandedOutObjectStaysUnderThePoolAndIsNotMovedWhenRel
 
     pool->ReleaseObject(object);
     EXPECT_FALSE(object->ActiveSelf());
-    EXPECT_EQ(Waiting(), (std::vector<std::shared_ptr<GameObject>>{first, second}));
+    EXPECT_EQ(Waiting(), (std::vector<std::shared_ptr<SceneObject>>{first, second}));
     EXPECT_EQ(object->GetTransform().LocalPosition(), (Engine::Vector3{0, 2, 0}));
 }
 
 TEST_F(SceneObjectPoolTest, ForeignObjectIsAdoptedAndHandedOut) {
     const auto pool = MakePool(0);
-    const auto foreign = GameObject::Create("Foreign");
+    const auto foreign = SceneObject::Create("Foreign");
     foreign->GetTransform().SetPosition({5, 0, 0});
 
     pool->ReleaseObject(foreign);
@@ -144,25 +144,25 @@ TEST_F(SceneObjectPoolTest, ComponentFormsFetchAndReleaseThroughTheComponent) {
     EXPECT_FALSE(prefilled->ActiveSelf());
     EXPECT_EQ(pool->GetObject<IReusableObject>(), std::static_pointer_cast<IReusableObject>(bullet));
     // An object without the component gives none.
-    pool->ReleaseObject(GameObject::Create("Plain"));
+    pool->ReleaseObject(SceneObject::Create("Plain"));
     EXPECT_EQ(pool->GetObject<Bullet>(), nullptr);
 }
 
 TEST_F(SceneObjectPoolTest, ReleasingNothingIntoALivePoolFailsAndChangesNothing) {
     const auto pool = MakePool(0);
-    EXPECT_THROW(pool->ReleaseObject(std::shared_ptr<GameObject>()), Engine::NullReferenceException);
+    EXPECT_THROW(pool->ReleaseObject(std::shared_ptr<SceneObject>()), Engine::NullReferenceException);
     EXPECT_THROW(pool->ReleaseObject(std::shared_ptr<IReusableObject>()), Engine::NullReferenceException);
-    const auto destroyed = GameObject::Create("Gone");
-    Engine::Object::DestroyImmediate(destroyed);
+    const auto destroyed = SceneObject::Create("Gone");
+    Engine::Object::DestroyNow(destroyed);
     EXPECT_THROW(pool->ReleaseObject(destroyed), Engine::NullReferenceException);
     EXPECT_EQ(pool->GetObject()->GetTransform().Parent(), nullptr);
 }
 
 TEST_F(SceneObjectPoolTest, DestroyedPoolGivesNothingAndIgnoresReleases) {
     const auto pool = MakePool(1);
-    const auto out = GameObject::Create("Out");
+    const auto out = SceneObject::Create("Out");
     const auto bullet = out->AddComponent<Bullet>();
-    Engine::Object::DestroyImmediate(pool);
+    Engine::Object::DestroyNow(pool);
 
     EXPECT_EQ(pool->GetObject(), nullptr);
     EXPECT_THROW(pool->GetObject<Bullet>(), Engine::NullReferenceException);
@@ -173,7 +173,7 @@ TEST_F(SceneObjectPoolTest, DestroyedPoolGivesNothingAndIgnoresReleases) {
     EXPECT_EQ(Bullet::releases, std::vector<bool>{true});
     EXPECT_TRUE(out->ActiveSelf());
     EXPECT_EQ(out->GetTransform().Parent(), nullptr);
-    EXPECT_NO_THROW(pool->ReleaseObject(std::shared_ptr<GameObject>()));
+    EXPECT_NO_THROW(pool->ReleaseObject(std::shared_ptr<SceneObject>()));
 }
 
 TEST_F(SceneObjectPoolTest, DestructionDestroysWaitingObjectsAndSparesThoseOut) {
@@ -183,7 +183,7 @@ TEST_F(SceneObjectPoolTest, DestructionDestroysWaitingObjectsAndSparesThoseOut) 
     moved->GetTransform().SetParent(nullptr);
     const auto waiting = Waiting().back();
 
-    Engine::Object::DestroyImmediate(pool);
+    Engine::Object::DestroyNow(pool);
     RunFrame();
     EXPECT_TRUE(Engine::IsNull(waiting));
     EXPECT_TRUE(Engine::IsAlive(out));

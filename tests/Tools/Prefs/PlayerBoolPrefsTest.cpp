@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/Storage/PlayerPrefs.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {

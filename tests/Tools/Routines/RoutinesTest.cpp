@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Runtime.h"
-#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Frame/Runtime.h"
+#include "Platform/Engine/Objects/Scene.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/SceneQueries.h"
 
@@ -209,7 +209,7 @@ TEST_F(RoutinesTest, StopWithASequenceStopsTheRoutineThatRunsItOnTheHost) {
 TEST_F(RoutinesTest, RoutinesKeepRunningAcrossSceneLoads) {
     Routines::RepeatEverySeconds(1, Recorder());
     Advance(1.0);
-    Engine::SceneManager::LoadScene("Level2");
+    Engine::Scenes::LoadScene("Level2");
     Advance(1.0);
     EXPECT_EQ(gameTimes, (Floats{1, 2}));
     EXPECT_EQ(CountRootObjectsNamed("Routines"), 1);
@@ -229,7 +229,7 @@ protected:
     void SetUp() override {
         RoutinesTest::SetUp();
         running = Routines::RepeatEverySeconds(1, Recorder());
-        Engine::Object::DestroyImmediate(Routines::Instance()->GetGameObjectPtr());
+        Engine::Object::DestroyNow(Routines::Instance()->GetSceneObjectPtr());
     }
     Engine::RoutineHandle running;
 };

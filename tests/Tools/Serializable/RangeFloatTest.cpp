@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Platform/Engine/Fields.h"
-#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Reflection/Fields.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/ScriptedRandomSource.h"
 
@@ -45,7 +45,7 @@ class Spawner : public Engine::DataAsset {
 public:
     RangeFloat _delay;
     static void DescribeClass(Engine::ClassBuilder<Spawner>& b) {
-        b.Field("_delay", &Spawner::_delay, Engine::Access::Private, Engine::kSerializeField);
+        b.Field("_delay", &Spawner::_delay, Engine::Access::Private, Engine::kSerialized);
     }
 };
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Platform/Engine/Fields.h"
+#include "Platform/Engine/Reflection/Fields.h"
 #include "tests/Support/ScriptedRandomSource.h"
 
 namespace {

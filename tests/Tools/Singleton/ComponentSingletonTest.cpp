@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -28,8 +28,8 @@ using ComponentSingletonTest = Testing::EngineTest;
 TEST_F(ComponentSingletonTest, EmptyBeforeAnyComponentExists) { EXPECT_EQ(Hud::Instance(), nullptr); }
 
 TEST_F(ComponentSingletonTest, LastCreatedComponentIsTheInstanceAndEachIsInitialisedOnce) {
-    auto first = Engine::GameObject::Create("A")->AddComponent<Hud>();
-    auto second = Engine::GameObject::Create("B")->AddComponent<Hud>();
+    auto first = Engine::SceneObject::Create("A")->AddComponent<Hud>();
+    auto second = Engine::SceneObject::Create("B")->AddComponent<Hud>();
     EXPECT_EQ(Hud::Instance(), second);
     EXPECT_EQ(first->inits, 1);
     EXPECT_EQ(second->inits, 1);
@@ -39,14 +39,14 @@ TEST_F(ComponentSingletonTest, LastCreatedComponentIsTheInstanceAndEachIsInitial
 }
 
 TEST_F(ComponentSingletonTest, DestroyedInstanceIsStillHandedOut) {
-    auto hud = Engine::GameObject::Create("A")->AddComponent<Hud>();
-    Engine::Object::DestroyImmediate(hud->GetGameObjectPtr());
+    auto hud = Engine::SceneObject::Create("A")->AddComponent<Hud>();
+    Engine::Object::DestroyNow(hud->GetSceneObjectPtr());
     EXPECT_EQ(Hud::Instance(), hud);
     EXPECT_TRUE(Hud::Instance()->IsDestroyed());
 }
 
 TEST_F(ComponentSingletonTest, ComponentOnAnInactiveObjectBecomesTheInstanceWhenActivated) {
-    auto object = Engine::GameObject::Create("A");
+    auto object = Engine::SceneObject::Create("A");
     object->SetActive(false);
     auto hud = object->AddComponent<Hud>();
     EXPECT_EQ(Hud::Instance(), nullptr);

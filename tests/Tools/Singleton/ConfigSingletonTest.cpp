@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/Assets/Resources.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -15,7 +15,7 @@ class GameSettings final : public ConfigSingleton<GameSettings> {
 public:
     int _lives = 3;
     static void DescribeClass(Engine::ClassBuilder<GameSettings>& b) {
-        b.Field("_lives", &GameSettings::_lives, Engine::Access::Private, Engine::kSerializeField);
+        b.Field("_lives", &GameSettings::_lives, Engine::Access::Private, Engine::kSerialized);
     }
 };
 
@@ -49,7 +49,7 @@ TEST_F(ConfigSingletonTest, PresentAssetIsLoadedOnceUnderTheClassName) {
 TEST_F(ConfigSingletonTest, DestroyedAssetIsLoadedAgain) {
     WriteResource("GameSettings", R"({"_lives": 7})");
     auto first = GameSettings::Instance();
-    Engine::Object::DestroyImmediate(first);
+    Engine::Object::DestroyNow(first);
     auto second = GameSettings::Instance();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);

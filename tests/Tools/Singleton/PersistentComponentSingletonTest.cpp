@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Objects/Scene.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -22,19 +22,19 @@ protected:
         return count;
     }
     static std::size_t AllNamed(const std::string& name) {
-        return ObjectsNamed(Engine::SceneManager::ActiveScene(), name) +
-               ObjectsNamed(Engine::SceneManager::PersistentScene(), name);
+        return ObjectsNamed(Engine::Scenes::ActiveScene(), name) +
+               ObjectsNamed(Engine::Scenes::PersistentScene(), name);
     }
 };
 
 TEST_F(PersistentComponentSingletonTest, FirstAccessCreatesOneNamedObjectThatSurvivesSceneLoads) {
     auto routines = Routines::Instance();
     ASSERT_NE(routines, nullptr);
-    EXPECT_EQ(routines->GetGameObject().Name(), "Routines");
-    EXPECT_EQ(routines->GetGameObject().GetComponents<Routines>().size(), 1u);
+    EXPECT_EQ(routines->GetSceneObject().Name(), "Routines");
+    EXPECT_EQ(routines->GetSceneObject().GetComponents<Routines>().size(), 1u);
     EXPECT_EQ(AllNamed("Routines"), 1u);
 
-    Engine::SceneManager::LoadScene("Scenes/Next");
+    Engine::Scenes::LoadScene("Scenes/Next");
     EXPECT_FALSE(routines->IsDestroyed());
     EXPECT_EQ(Routines::Instance(), routines);
     EXPECT_EQ(AllNamed("Routines"), 1u);
@@ -42,7 +42,7 @@ TEST_F(PersistentComponentSingletonTest, FirstAccessCreatesOneNamedObjectThatSur
 
 TEST_F(PersistentComponentSingletonTest, DestroyedInstanceIsReplacedByAFreshObject) {
     auto first = Routines::Instance();
-    Engine::Object::DestroyImmediate(first->GetGameObjectPtr());
+    Engine::Object::DestroyNow(first->GetSceneObjectPtr());
     auto second = Routines::Instance();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
@@ -51,10 +51,10 @@ TEST_F(PersistentComponentSingletonTest, DestroyedInstanceIsReplacedByAFreshObje
 }
 
 TEST_F(PersistentComponentSingletonTest, ComponentPlacedByHandIsTheInstanceAndSurvives) {
-    auto placed = Engine::GameObject::Create("Services")->AddComponent<Routines>();
+    auto placed = Engine::SceneObject::Create("Services")->AddComponent<Routines>();
     EXPECT_EQ(Routines::Instance(), placed);
     EXPECT_EQ(AllNamed("Routines"), 0u);
-    Engine::SceneManager::LoadScene("Scenes/Next");
+    Engine::Scenes::LoadScene("Scenes/Next");
     EXPECT_FALSE(placed->IsDestroyed());
     EXPECT_EQ(Routines::Instance(), placed);
 }

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Frame/Runtime.h"
 #include "Tools/Events/EngineEventsObserver.h"
 #include "Tools/Time/IRealTimeTicking.h"
 #include "tests/Support/EngineTest.h"

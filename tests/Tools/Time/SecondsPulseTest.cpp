@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Frame/Runtime.h"
 #include "Tools/Routines/Routines.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/SceneQueries.h"
@@ -99,7 +99,7 @@ TEST_F(SecondsPulseTest, ACallbackThatUnregistersItselfMakesTheNextOneMissThePul
 }
 
 TEST_F(SecondsPulseTest, OnceRoutinesIsDestroyedRegistrationsHoldButNothingPulses) {
-    Engine::Object::DestroyImmediate(Zelvo::Tools::Routines::Routines::Instance()->GetGameObjectPtr());
+    Engine::Object::DestroyNow(Zelvo::Tools::Routines::Routines::Instance()->GetSceneObjectPtr());
     SecondsPulse::RegisterRepeatCallback(a.Callback());
     SecondsPulse::RegisterRepeatCallback(b.Callback());
     Seconds(2);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/NullReferenceException.h"
+#include "Platform/Engine/Core/NullReferenceException.h"
 
 namespace {
 

@@ -2,27 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Objects/Scene.h"
+#include "Platform/Engine/Objects/SceneObject.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
 
-using Engine::GameObject;
+using Engine::SceneObject;
 using Zelvo::Tools::Utils::TransformUtils;
 
 class TransformUtilsTest : public Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Engine::SceneManager::LoadScene("Scenes/Main");
-        a_ = GameObject::Create("A");
-        b_ = GameObject::Create("B");
-        c_ = GameObject::Create("C");
+        Engine::Scenes::LoadScene("Scenes/Main");
+        a_ = SceneObject::Create("A");
+        b_ = SceneObject::Create("B");
+        c_ = SceneObject::Create("C");
         b_->GetTransform().SetParent(&a_->GetTransform());
         c_->GetTransform().SetParent(&b_->GetTransform());
     }
-    std::shared_ptr<GameObject> a_, b_, c_;
+    std::shared_ptr<SceneObject> a_, b_, c_;
 };
 
 TEST_F(TransformUtilsTest, NamesFromTheTopLevelObjectDownWithoutTheScene) {
@@ -32,7 +32,7 @@ TEST_F(TransformUtilsTest, NamesFromTheTopLevelObjectDownWithoutTheScene) {
 
 TEST_F(TransformUtilsTest, NoObjectOrADestroyedOneIsNull) {
     EXPECT_EQ(TransformUtils::GetPath(nullptr), "null");
-    Engine::Object::DestroyImmediate(c_);
+    Engine::Object::DestroyNow(c_);
     EXPECT_EQ(TransformUtils::GetPath(&c_->GetTransform()), "null");
 }
 

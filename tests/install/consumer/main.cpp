@@ -7,9 +7,9 @@
 #include <string>
 
 #include "BuildConfig/ProjectConfig.h"
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/Debug.h"
-#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/EngineLog.h"
 #include "Tools/Log/Log.h"
 #include "Tools/Prefs/PlayerBoolPrefs.h"
 #include "Tools/Utils/StringUtils.h"
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     Engine::Resources::SetFolder(work / "Resources");
     Engine::Application::SetDataPath((work / "data").string());
     auto log = std::make_shared<Engine::CapturingLogSink>();
-    Engine::Debug::SetSink(log);
+    Engine::EngineLog::SetSink(log);
 
     auto config = Zelvo::BuildConfig::ProjectConfig::Instance();
     if (!config) return Fail("ProjectConfig did not load");

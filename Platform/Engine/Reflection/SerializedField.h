@@ -1,0 +1,21 @@
+#pragma once
+
+#include <any>
+#include <string_view>
+#include <utility>
+
+#include "Platform/Engine/Reflection/ClassInfo.h"
+
+namespace Engine {
+
+// Sets a serialized field by name, the way a loaded scene or the editor fills a
+// component before its creation moment. The value must be of exactly the field's type. Throws
+// std::invalid_argument when the class has no serialized field of that name or the type differs.
+void AssignSerializedField(Inspectable& target, std::string_view name, std::any value);
+
+template <class T>
+void SetSerializedField(Inspectable& target, std::string_view name, T value) {
+    AssignSerializedField(target, name, std::any(std::move(value)));
+}
+
+}  // namespace Engine
