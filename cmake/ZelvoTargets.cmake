@@ -70,7 +70,7 @@ function(zelvo_test_suite folder)
   endif()
   set(target zelvo_${folder}_tests)
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} ZelvoTestSupport GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} ZelvoTestSupport ZelvoTestMain GTest::gmock)
   zelvo_warnings(${target})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS ${folder})

@@ -6,6 +6,7 @@
 #include "Analytics/InvariantNumberFormat.h"
 #include "Platform/Adjust/Adjust.h"
 #include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Core/ProcessLifetime.h"
 #include "Platform/Engine/Objects/SceneObject.h"
 #include "Platform/Engine/Storage/PlayerPrefs.h"
 #include "Tools/Log/Log.h"
@@ -44,8 +45,7 @@ std::string Describe(const Sdk::AdjustAttribution& attribution) {
 }  // namespace
 
 Engine::Event<AdjustAnalyticsProvider::AttributionGotSignature>& AdjustAnalyticsProvider::AttributionGot() {
-    static auto* event = new Engine::Event<AttributionGotSignature>();
-    return *event;
+    return Engine::ProcessLifetime<Engine::Event<AttributionGotSignature>, AdjustAnalyticsProvider>();
 }
 
 Engine::EventSink<AdjustAnalyticsProvider::AttributionGotSignature> AdjustAnalyticsProvider::AttributionGotEvent() {
@@ -104,36 +104,30 @@ void AdjustAnalyticsProvider::TrackEvent(const std::string& name, const Paramete
     Sdk::Adjust::trackEvent(event);
 }
 
-void AdjustAnalyticsProvider::TrackPurchaseUnverified(const Store::Product& product) {
-    const std::string& productId = product.definition.id;
+AdjustAnalyticsProvider::PurchaseEvent AdjustAnalyticsProvider::CreatePurchaseEvent(
+    const std::string& eventToken, const Store::Product& product) const {
     const double price = GetProductPriceWithoutTax(product);
-    const std::string& currency = product.metadata.isoCurrencyCode;
-    const std::string& transactionId = product.transactionId;
     const std::string orderId = GetOrderId(product);
+    PurchaseEvent purchase{CreateEvent(eventToken), price, product.metadata.isoCurrencyCode, product.transactionId};
+    purchase.event.addCallbackParameter(AnalyticsPropertyName::Sku, product.definition.id);
+    purchase.event.addCallbackParameter(AnalyticsPropertyName::TransactionId, purchase.transactionId);
+    purchase.event.addCallbackParameter(AnalyticsPropertyName::OrderId, orderId);
+    return purchase;
+}
 
-    Sdk::AdjustEvent event = CreateEvent(Config().purchaseUnverifiedToken);
-    event.addCallbackParameter(AnalyticsPropertyName::Sku, productId);
-    event.addCallbackParameter(AnalyticsPropertyName::TransactionId, transactionId);
-    event.addCallbackParameter(AnalyticsPropertyName::OrderId, orderId);
-    event.addCallbackParameter(AnalyticsPropertyName::Revenue, InvariantNumberFormat::General(price, 15));
-    event.addCallbackParameter(AnalyticsPropertyName::Currency, currency);
-    Sdk::Adjust::trackEvent(event);
+void AdjustAnalyticsProvider::TrackPurchaseUnverified(const Store::Product& product) {
+    PurchaseEvent purchase = CreatePurchaseEvent(Config().purchaseUnverifiedToken, product);
+    purchase.event.addCallbackParameter(AnalyticsPropertyName::Revenue,
+                                        InvariantNumberFormat::General(purchase.price, 15));
+    purchase.event.addCallbackParameter(AnalyticsPropertyName::Currency, purchase.currency);
+    Sdk::Adjust::trackEvent(purchase.event);
 }
 
 void AdjustAnalyticsProvider::TrackPurchaseVerified(const Store::Product& product) {
-    const std::string& productId = product.definition.id;
-    const double price = GetProductPriceWithoutTax(product);
-    const std::string& currency = product.metadata.isoCurrencyCode;
-    const std::string& transactionId = product.transactionId;
-    const std::string orderId = GetOrderId(product);
-
-    Sdk::AdjustEvent event = CreateEvent(Config().purchaseVerifiedToken);
-    event.setRevenue(price, currency);
-    event.setTransactionId(transactionId);
-    event.addCallbackParameter(AnalyticsPropertyName::Sku, productId);
-    event.addCallbackParameter(AnalyticsPropertyName::TransactionId, transactionId);
-    event.addCallbackParameter(AnalyticsPropertyName::OrderId, orderId);
-    Sdk::Adjust::trackEvent(event);
+    PurchaseEvent purchase = CreatePurchaseEvent(Config().purchaseVerifiedToken, product);
+    purchase.event.setRevenue(purchase.price, purchase.currency);
+    purchase.event.setTransactionId(purchase.transactionId);
+    Sdk::Adjust::trackEvent(purchase.event);
 }
 
 void AdjustAnalyticsProvider::GetAttribution() {

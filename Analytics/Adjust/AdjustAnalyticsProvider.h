@@ -51,6 +51,15 @@ private:
     static Engine::Event<AttributionGotSignature>& AttributionGot();
 
     ::Adjust::AdjustEvent CreateEvent(const std::string& eventToken) const;
+    // Both purchase events: the common event with the product id, transaction id and order id as
+    // callback parameters, and the net price and currency that each kind adds in its own way.
+    struct PurchaseEvent {
+        ::Adjust::AdjustEvent event;
+        double price;
+        std::string currency;
+        std::string transactionId;
+    };
+    PurchaseEvent CreatePurchaseEvent(const std::string& eventToken, const Store::Product& product) const;
     void GetAttribution();
     void OnAttributionChanged(const ::Adjust::AdjustAttribution& attribution);
     void ProcessAttribution(const ::Adjust::AdjustAttribution& attribution, bool isCallback);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Game/MapConstructor/LightLayer.h"
 #include "Platform/Engine/Objects/Component.h"
 #include "Platform/Engine/Objects/SceneObject.h"
 #include "Platform/Engine/Physics/Rigidbody.h"
@@ -32,7 +33,6 @@ protected:
     void OnDrawEditorView() override;
 
 private:
-    static constexpr int kLightLayer = 30;
     static constexpr float kTriggerRadius = 0.01f;
 
     void RefreshProxy();

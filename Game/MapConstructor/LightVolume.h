@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Game/MapConstructor/LightLayer.h"
 #include "Platform/Engine/Objects/Component.h"
 #include "Platform/Engine/Physics/SphereCollider.h"
 #include "Platform/Engine/Rendering/Light.h"
@@ -31,8 +32,6 @@ protected:
     void OnOverlapEnd(Engine::Collider& other) override;
 
 private:
-    static constexpr int kLightLayer = 30;
-
     Engine::Color _color{};
     float _intensity = 0;
     float _range = 0;

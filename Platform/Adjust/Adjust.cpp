@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Platform/Engine/Core/ProcessLifetime.h"
 #include "Platform/Engine/Frame/Runtime.h"
 #include "Platform/Engine/Objects/Scene.h"
 #include "Platform/Engine/Objects/SceneObject.h"
@@ -16,10 +17,7 @@ struct ClientState {
     std::weak_ptr<Adjust> component;  // the latest component created
 };
 
-ClientState& State() {
-    static auto* state = new ClientState();
-    return *state;
-}
+ClientState& State() { return Engine::ProcessLifetime<ClientState>(); }
 
 std::string LogLevelName(AdjustLogLevel level) {
     switch (level) {
@@ -50,10 +48,7 @@ std::string_view AdjustEnvironmentName(AdjustEnvironment environment) {
     return environment == AdjustEnvironment::Sandbox ? "sandbox" : "production";
 }
 
-Sdk::CallRecorder& Adjust::Calls() {
-    static auto* recorder = new Sdk::CallRecorder();
-    return *recorder;
-}
+Sdk::CallRecorder& Adjust::Calls() { return Engine::ProcessLifetime<Sdk::CallRecorder, Adjust>(); }
 
 void Adjust::OnCreated() {
     State().component = std::static_pointer_cast<Adjust>(shared_from_this());

@@ -1,11 +1,10 @@
 #include "Platform/Crashlytics/Crashlytics.h"
 
+#include "Platform/Engine/Core/ProcessLifetime.h"
+
 namespace Firebase::Crashlytics {
 
-Sdk::CallRecorder& Crashlytics::Calls() {
-    static auto* recorder = new Sdk::CallRecorder();
-    return *recorder;
-}
+Sdk::CallRecorder& Crashlytics::Calls() { return Engine::ProcessLifetime<Sdk::CallRecorder, Crashlytics>(); }
 
 void Crashlytics::SetUserId(const std::string& identifier) {
     Calls().Record({"SetUserId", {{"identifier", identifier}}});

@@ -1,5 +1,7 @@
 #include "Platform/Firebase/FirebaseAnalytics.h"
 
+#include "Platform/Engine/Core/ProcessLifetime.h"
+
 namespace Firebase::Analytics {
 
 namespace {
@@ -11,8 +13,7 @@ Sdk::RecordedValue Recorded(const Parameter::Value& value) {
 }  // namespace
 
 Sdk::CallRecorder& FirebaseAnalytics::Calls() {
-    static auto* recorder = new Sdk::CallRecorder();
-    return *recorder;
+    return Engine::ProcessLifetime<Sdk::CallRecorder, FirebaseAnalytics>();
 }
 
 void FirebaseAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {

@@ -1,13 +1,11 @@
 #include "Platform/Firebase/FirebaseApp.h"
 
+#include "Platform/Engine/Core/ProcessLifetime.h"
 #include "Platform/Engine/Frame/Runtime.h"
 
 namespace Firebase {
 
-Sdk::CallRecorder& FirebaseApp::Calls() {
-    static auto* recorder = new Sdk::CallRecorder();
-    return *recorder;
-}
+Sdk::CallRecorder& FirebaseApp::Calls() { return Engine::ProcessLifetime<Sdk::CallRecorder, FirebaseApp>(); }
 
 void FirebaseApp::CheckAndFixDependenciesAsync(CheckCompletedDelegate onCompleted) {
     Calls().Record({"CheckAndFixDependenciesAsync", {}});

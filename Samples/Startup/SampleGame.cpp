@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -76,21 +78,49 @@ bool ProbesDone(bool geoDone) {
     return geoDone && InternetConnectionChecker::ConnectionStatus() != InternetConnectionChecker::Status::Pending;
 }
 
-}  // namespace
+// What the game does while it is played, at its moment of game time.
+struct TimedGameEvent {
+    double at;  // seconds of game time played
+    void (*happen)();
+};
 
-int RunSampleGame(const SampleOptions& options) {
+constexpr TimedGameEvent kGameEvents[] = {
+    {1.0,
+     [] {
+         Zelvo::Game::GameServices::Profile().RemoveActiveQuest("Hold the relay");
+         Zelvo::Game::GameServices::Bus().Publish(Zelvo::Game::QuestCompletedMessage{"Hold the relay"});
+     }},
+    {1.5,
+     [] {
+         ::Adjust::AdjustAttribution attribution;
+         attribution.adid = "a1d2c3b4";
+         attribution.network = "Organic";
+         attribution.campaign = "winter_launch";
+         ::Adjust::Adjust::ReportAttribution(attribution);
+     }},
+    {2.0,
+     [] {
+         Zelvo::Game::GameServices::Profile().SetLevel(4);
+         Zelvo::Game::GameServices::Bus().Publish(Zelvo::Game::PlayerLevelUpMessage{4});
+     }},
+    {3.0,
+     [] {
+         Zelvo::Game::GameServices::Bus().Publish(Zelvo::Game::PurchaseCompletedMessage{ShieldPack(), true});
+     }},
+};
+
+// The engine as the game starts it: log to stdout, a manual clock, the data and resources folders,
+// the install source, and the probes' address when one is given.
+bool SetUpEngine(const SampleOptions& options, const std::shared_ptr<Engine::ManualClock>& clock) {
     std::error_code error;
     std::filesystem::create_directories(options.dataFolder, error);
     if (error) {
         std::fprintf(stderr, "cannot use the data folder %s: %s\n", options.dataFolder.c_str(),
                      error.message().c_str());
-        return 1;
+        return false;
     }
-
     Engine::EngineLog::SetSink(std::make_shared<StdoutLogSink>());
-    auto clock = std::make_shared<Engine::ManualClock>();
-    Engine::Runtime& engine = Engine::Runtime::Get();
-    engine.SetClock(clock);
+    Engine::Runtime::Get().SetClock(clock);
     Engine::Application::SetDataPath(options.dataFolder);
     Engine::Resources::SetFolder(options.resourcesFolder);
     Engine::Application::SetInstallerName("com.android.vending");
@@ -99,6 +129,43 @@ int RunSampleGame(const SampleOptions& options) {
         Engine::Application::SetSetting(std::string(GeoIP::GeoPluginUrlSetting), *options.probeAddress);
         Engine::Application::SetSetting(std::string(InternetConnectionChecker::PingIpSetting), *options.probeAddress);
     }
+    return true;
+}
+
+// Plays frames until the played seconds are over and both probes have completed (or the grace has
+// run out), with each timed game event at its moment.
+void Play(const SampleOptions& options, Engine::ManualClock& clock, const bool& geoDone) {
+    const auto graceEnd =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds) + kProbeGrace;
+    const TimedGameEvent* next = std::begin(kGameEvents);
+    double played = 0;
+    while (played < options.seconds || !ProbesDone(geoDone)) {
+        if (played >= options.seconds && std::chrono::steady_clock::now() > graceEnd) {
+            Log::Warning("Sample", "The connectivity probes did not finish in time");
+            break;
+        }
+        clock.Advance(kFrameSeconds);
+        played += kFrameSeconds;
+        Zelvo::Game::GameServices::Profile().AddGameTime(static_cast<float>(kFrameSeconds));
+        Engine::Runtime::Get().RunFrame();
+        for (; next != std::end(kGameEvents) && played >= next->at; ++next) next->happen();
+        // Web requests complete on their own thread; give them real time only while one runs.
+        if (Engine::WebRequest::RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void Report() {
+    PrintCalls("Adjust", ::Adjust::Adjust::Calls());
+    PrintCalls("Firebase app", ::Firebase::FirebaseApp::Calls());
+    PrintCalls("Firebase Analytics", ::Firebase::Analytics::FirebaseAnalytics::Calls());
+    PrintCalls("Crashlytics", ::Firebase::Crashlytics::Crashlytics::Calls());
+}
+
+}  // namespace
+
+int RunSampleGame(const SampleOptions& options) {
+    auto clock = std::make_shared<Engine::ManualClock>();
+    if (!SetUpEngine(options, clock)) return 1;
 
     Log::Info("Sample", "Data folder " + options.dataFolder);
     auto& profile = Zelvo::Game::GameServices::Profile();
@@ -121,55 +188,12 @@ int RunSampleGame(const SampleOptions& options) {
     InternetConnectionChecker::Init(kRequestTimeoutSeconds);
     InternetConnectionChecker::CheckInternet();
 
-    auto& bus = Zelvo::Game::GameServices::Bus();
-    bool questDone = false, levelDone = false, attributionDone = false, purchaseDone = false;
-    const auto graceEnd =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds) + kProbeGrace;
-    double played = 0;
-    while (played < options.seconds || !ProbesDone(geoDone)) {
-        if (played >= options.seconds && std::chrono::steady_clock::now() > graceEnd) {
-            Log::Warning("Sample", "The connectivity probes did not finish in time");
-            break;
-        }
-        clock->Advance(kFrameSeconds);
-        played += kFrameSeconds;
-        profile.AddGameTime(static_cast<float>(kFrameSeconds));
-        engine.RunFrame();
-
-        if (!questDone && played >= 1.0) {
-            questDone = true;
-            profile.RemoveActiveQuest("Hold the relay");
-            bus.Publish(Zelvo::Game::QuestCompletedMessage{"Hold the relay"});
-        }
-        if (!attributionDone && played >= 1.5) {
-            attributionDone = true;
-            ::Adjust::AdjustAttribution attribution;
-            attribution.adid = "a1d2c3b4";
-            attribution.network = "Organic";
-            attribution.campaign = "winter_launch";
-            ::Adjust::Adjust::ReportAttribution(attribution);
-        }
-        if (!levelDone && played >= 2.0) {
-            levelDone = true;
-            profile.SetLevel(4);
-            bus.Publish(Zelvo::Game::PlayerLevelUpMessage{4});
-        }
-        if (!purchaseDone && played >= 3.0) {
-            purchaseDone = true;
-            bus.Publish(Zelvo::Game::PurchaseCompletedMessage{ShieldPack(), true});
-        }
-        // Web requests complete on their own thread; give them real time only while one runs.
-        if (Engine::WebRequest::RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    Play(options, *clock, geoDone);
 
     Log::Info("Sample", "Quitting after " + std::to_string(Engine::Time::FrameCount()) + " frames");
     Engine::Application::Quit();
-    engine.RunFrame();
-
-    PrintCalls("Adjust", ::Adjust::Adjust::Calls());
-    PrintCalls("Firebase app", ::Firebase::FirebaseApp::Calls());
-    PrintCalls("Firebase Analytics", ::Firebase::Analytics::FirebaseAnalytics::Calls());
-    PrintCalls("Crashlytics", ::Firebase::Crashlytics::Crashlytics::Calls());
+    Engine::Runtime::Get().RunFrame();
+    Report();
     Engine::PlayerPrefs::Close();
     return 0;
 }

@@ -9,6 +9,11 @@
 
 namespace Zelvo::Game {
 
+AnalyticsManager::~AnalyticsManager() {
+    Analytics::Adjust::AdjustAnalyticsProvider::AttributionGotEvent().Unsubscribe(
+        Engine::Bind<&AnalyticsManager::OnAttributionGot>(this));
+}
+
 void AnalyticsManager::Start(const std::string& userId) {
     if (Tools::Internet::GeoIP::CountryCode() == "CN") return;
 

@@ -11,6 +11,12 @@ namespace Zelvo::Game {
 // The game's start of analytics.
 class AnalyticsManager {
 public:
+    AnalyticsManager() = default;
+    // Stops hearing attributions: the attribution event outlives every manager.
+    ~AnalyticsManager();
+    AnalyticsManager(const AnalyticsManager&) = delete;
+    AnalyticsManager& operator=(const AnalyticsManager&) = delete;
+
     // Skips everything when the player's country is "CN". Otherwise builds the controller and its
     // processor, creates the attribution provider, and, when Firebase is active in the project
     // configuration, the analytics event and crash-report providers once the Firebase dependency

@@ -14,14 +14,7 @@ using Analytics::ParameterDictionary;
 std::int32_t GetGameTime() { return static_cast<std::int32_t>(GameServices::Profile().TotalGameTime()); }
 
 GameAnalyticsProcessor::~GameAnalyticsProcessor() {
-    if (!subscribed_) return;
-    auto& bus = GameServices::Bus();
-    bus.Unsubscribe<QuestCompletedMessage>(Engine::Bind<&GameAnalyticsProcessor::OnQuestCompleted>(this));
-    bus.Unsubscribe<PlayerLevelUpMessage>(Engine::Bind<&GameAnalyticsProcessor::OnPlayerLevelUp>(this));
-    bus.Unsubscribe<TutorialCompletedMessage>(Engine::Bind<&GameAnalyticsProcessor::OnTutorialCompleted>(this));
-    bus.Unsubscribe<RewardedAdMessage>(Engine::Bind<&GameAnalyticsProcessor::OnRewardedAd>(this));
-    bus.Unsubscribe<CheatDetectedMessage>(Engine::Bind<&GameAnalyticsProcessor::OnCheatDetected>(this));
-    bus.Unsubscribe<PurchaseCompletedMessage>(Engine::Bind<&GameAnalyticsProcessor::OnPurchaseCompleted>(this));
+    if (subscribed_) WireHandlers(false);
 }
 
 void GameAnalyticsProcessor::AppendPropertiesToInstallEvent(ParameterDictionary&) {}
@@ -39,14 +32,26 @@ void GameAnalyticsProcessor::CollectAllUserProperties() {
 }
 
 void GameAnalyticsProcessor::SubscribeForEvents() {
-    auto& bus = GameServices::Bus();
-    bus.Subscribe<QuestCompletedMessage>(Engine::Bind<&GameAnalyticsProcessor::OnQuestCompleted>(this));
-    bus.Subscribe<PlayerLevelUpMessage>(Engine::Bind<&GameAnalyticsProcessor::OnPlayerLevelUp>(this));
-    bus.Subscribe<TutorialCompletedMessage>(Engine::Bind<&GameAnalyticsProcessor::OnTutorialCompleted>(this));
-    bus.Subscribe<RewardedAdMessage>(Engine::Bind<&GameAnalyticsProcessor::OnRewardedAd>(this));
-    bus.Subscribe<CheatDetectedMessage>(Engine::Bind<&GameAnalyticsProcessor::OnCheatDetected>(this));
-    bus.Subscribe<PurchaseCompletedMessage>(Engine::Bind<&GameAnalyticsProcessor::OnPurchaseCompleted>(this));
+    WireHandlers(true);
     subscribed_ = true;
+}
+
+// Each handler once: its message type is its parameter's, for subscribing and unsubscribing alike.
+void GameAnalyticsProcessor::WireHandlers(bool subscribe) {
+    auto& bus = GameServices::Bus();
+    const auto wire = [&](const auto& handler) {
+        if (subscribe) {
+            bus.Subscribe(handler);
+        } else {
+            bus.Unsubscribe(handler);
+        }
+    };
+    wire(Engine::Bind<&GameAnalyticsProcessor::OnQuestCompleted>(this));
+    wire(Engine::Bind<&GameAnalyticsProcessor::OnPlayerLevelUp>(this));
+    wire(Engine::Bind<&GameAnalyticsProcessor::OnTutorialCompleted>(this));
+    wire(Engine::Bind<&GameAnalyticsProcessor::OnRewardedAd>(this));
+    wire(Engine::Bind<&GameAnalyticsProcessor::OnCheatDetected>(this));
+    wire(Engine::Bind<&GameAnalyticsProcessor::OnPurchaseCompleted>(this));
 }
 
 void GameAnalyticsProcessor::OnQuestCompleted(const QuestCompletedMessage& message) {

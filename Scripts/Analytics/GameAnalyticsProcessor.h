@@ -25,6 +25,8 @@ protected:
     void SubscribeForEvents() override;
 
 private:
+    // Subscribes the six handlers to the game's message bus, or unsubscribes them.
+    void WireHandlers(bool subscribe);
     void OnQuestCompleted(const QuestCompletedMessage& message);
     void OnPlayerLevelUp(const PlayerLevelUpMessage& message);
     void OnTutorialCompleted(const TutorialCompletedMessage& message);

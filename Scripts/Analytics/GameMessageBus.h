@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -25,6 +26,10 @@ public:
     template <class Message>
     void Publish(const Message& message) {
         Channel<Message>().Raise(message);
+    }
+    template <class Message>
+    std::size_t SubscriberCount() {
+        return Channel<Message>().Count();
     }
 
 private:

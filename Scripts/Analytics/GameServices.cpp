@@ -1,5 +1,7 @@
 #include "Scripts/Analytics/GameServices.h"
 
+#include "Platform/Engine/Core/ProcessLifetime.h"
+
 namespace Zelvo::Game {
 
 namespace {
@@ -8,10 +10,7 @@ struct Services {
     GameMessageBus bus;
     std::string userId;
 };
-Services& TheServices() {
-    static auto* services = new Services();  // lives as long as the game
-    return *services;
-}
+Services& TheServices() { return Engine::ProcessLifetime<Services>(); }
 }  // namespace
 
 PlayerProfile& GameServices::Profile() { return TheServices().profile; }

@@ -1,17 +1,14 @@
 #include "Tools/Internet/GeoIP.h"
 
-#include <cxxabi.h>
-
 #include <chrono>
-#include <cstdlib>
 #include <exception>
-#include <memory>
 #include <typeinfo>
 #include <utility>
 
 #include "Platform/Engine/App/Application.h"
 #include "Platform/Engine/App/DeviceLocale.h"
 #include "Platform/Engine/Async/RealtimeDelay.h"
+#include "Platform/Engine/Reflection/TypeName.h"
 #include "Platform/Engine/Storage/PlayerPrefs.h"
 #include "Platform/Engine/Web/WebRequest.h"
 #include "Platform/Engine/Web/WebRequestAsyncOperation.h"
@@ -26,16 +23,7 @@ using Log::Log;
 constexpr std::chrono::milliseconds kRetryPause{3000};
 
 // The exception's type and message, as the log shows a failure to read the reply.
-std::string FullText(const std::exception& error) {
-    const char* mangled = typeid(error).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
-    std::string text = status == 0 && demangled ? demangled.get() : mangled;
-    text += ": ";
-    text += error.what();
-    return text;
-}
+std::string FullText(const std::exception& error) { return Engine::DemangledName(typeid(error)) + ": " + error.what(); }
 
 }  // namespace
 
@@ -112,12 +100,6 @@ Engine::FireAndForget GeoIP::HandleGetCountryServiceNotAvailable() {
 
 void GeoIP::Complete() { CallCountryCodeGotEvent(); }
 
-void GeoIP::CallCountryCodeGotEvent() {
-    // Dropped also when a subscriber throws, so that nobody hears the event twice.
-    struct DropSubscriptions {
-        ~DropSubscriptions() { countryCodeGotEvent_.Clear(); }
-    } drop;
-    countryCodeGotEvent_.Raise(countryCode_, regionCode_);
-}
+void GeoIP::CallCountryCodeGotEvent() { countryCodeGotEvent_.RaiseAndClear(countryCode_, regionCode_); }
 
 }  // namespace Zelvo::Tools::Internet

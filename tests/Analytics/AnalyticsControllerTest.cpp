@@ -8,6 +8,7 @@
 
 #include "Platform/Engine/Storage/PlayerPrefs.h"
 #include "tests/Analytics/Support/AnalyticsTestSupport.h"
+#include "tests/Support/CaseName.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TaxCase{"Multiplier", false, 0.7, 0.7, "[AnalyticsController] Set store price multiplier 0.7"},
                       TaxCase{"MultiplierThird", false, 1.0 / 3.0, 1.0 / 3.0,
                               "[AnalyticsController] Set store price multiplier 0.333333333333333"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 TEST_F(ControllerTest, GameTimeAsksTheCallbackAtEveryRead) {
     EXPECT_EQ(controller->GameTime(), 42);

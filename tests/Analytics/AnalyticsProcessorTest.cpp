@@ -12,12 +12,24 @@ namespace {
 using namespace AnalyticsTesting;
 using Texts = std::vector<std::string>;
 
-TEST(AnalyticsProcessorTest, AReportWithoutSubscribersIsDropped) {
+TEST(AnalyticsProcessorTest, AReportWithoutSubscribersIsDroppedNotKeptForLaterSubscribers) {
     TestProcessor processor;
     const ParameterDictionary properties{{"Level", 2}};
-    EXPECT_NO_THROW(processor.TrackEvent("PlayerLevelUp", &properties, true));
-    EXPECT_NO_THROW(processor.TrackPurchaseVerified(MakeProduct("gems")));
-    EXPECT_NO_THROW(processor.TrackPurchaseUnverified(MakeProduct("gems")));
+    processor.TrackEvent("PlayerLevelUp", &properties, true);
+    processor.TrackPurchaseVerified(MakeProduct("gems"));
+    processor.TrackPurchaseUnverified(MakeProduct("gems"));
+
+    std::vector<std::string> heard;
+    processor.EventTrackedEvent().Subscribe(
+        [&](const std::string& name, const ParameterDictionary*, bool) { heard.push_back("event " + name); });
+    processor.PurchaseVerifiedTrackedEvent().Subscribe(
+        [&](const Store::Product& product) { heard.push_back("verified " + product.definition.id); });
+    processor.PurchaseUnverifiedTrackedEvent().Subscribe(
+        [&](const Store::Product& product) { heard.push_back("unverified " + product.definition.id); });
+    processor.TrackEvent("RateUs", nullptr, false);
+    processor.TrackPurchaseVerified(MakeProduct("coins"));
+    processor.TrackPurchaseUnverified(MakeProduct("keys"));
+    EXPECT_EQ(heard, (Texts{"event RateUs", "verified coins", "unverified keys"}));
 }
 
 TEST(AnalyticsProcessorTest, EverySubscriberReceivesTheSameReportInSubscriptionOrder) {

@@ -11,6 +11,7 @@
 #include "Platform/Engine/App/Application.h"
 #include "Platform/Engine/Storage/PlayerPrefs.h"
 #include "tests/Analytics/Support/AnalyticsTestSupport.h"
+#include "tests/Support/CaseName.h"
 
 namespace {
 
@@ -151,6 +152,6 @@ INSTANTIATE_TEST_SUITE_P(
         OrderIdCase{"WithoutOrderId", Nested(R"({"json":"{}"})"), ""},
         OrderIdCase{"OrderIdNotText", Nested(R"({"json":"{\"orderId\":12}"})"), ""},
         OrderIdCase{"DeeplyNested", std::string(200000, '[') + std::string(200000, ']'), ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Support/CaseName.h"
+
 namespace {
 
 using Zelvo::Analytics::AnalyticsEnumValue;
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"Absent", AnalyticsValue(), Kind::Absent, ""},
                       ValueCase{"EmptyOptional", AnalyticsValue(std::optional<std::string>()), Kind::Absent, ""},
                       ValueCase{"FilledOptional", AnalyticsValue(std::optional<std::string>("x")), Kind::Text, "x"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 // Integers of other widths or signedness would change kind silently, and pointers would turn into
 // booleans; neither converts.

@@ -13,6 +13,7 @@
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Facebook/EditorAssembly.h"
 #include "Platform/Facebook/ManifestMod.h"
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineBreakCase{"ByteOrderMarkDropped",
                                     "\xEF\xBB\xBFsettings:\n  appIds:\n  - 1\n  appLabels:\n  - x\n",
                                     "settings:\n  appIds:\n  - 222\n  appLabels:\n  - New\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 struct UnsupportedCase {
     const char* name;
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnsupportedCase{"OtherCase", "  AppIds:\n  - 1\n  appLabels:\n  - x\n"},
                       UnsupportedCase{"NoLabels", "  appIds:\n  - 1\n"},
                       UnsupportedCase{"NoIds", "  appLabels:\n  - x\n"}, UnsupportedCase{"Empty", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 TEST_F(FacebookConfigTest, MarkerOnTheLastLineFailsBeforeAnythingIsWritten) {
     const std::string settings = "  appLabels:\n  - x\n  appIds:";
@@ -244,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
             "MethodFails",
             [] { Engine::Modules::Register(kModule, kClass, kMethod, [] { throw std::runtime_error("disk full"); }); },
             "disk full"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 TEST_F(FacebookConfigTest, WithTheSdkInstalledTheManifestCarriesTheNewId) {
     WriteResource("FacebookConfig", R"({"appId": "987", "appName": "Game", "dataDeletionInstruction": "Mail us"})");

@@ -1,6 +1,9 @@
 #include "BuildConfig/ProjectConfig.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -38,11 +41,22 @@ TEST_F(ProjectConfigTest, MissingAssetIsReportedUnderItsClassName) {
               (std::vector<std::string>{"[ProjectConfig] A required asset is missing in the Resources folder"}));
 }
 
-TEST_F(ProjectConfigTest, PrebuildDoesNothing) {
-    ProjectConfig config;
-    Zelvo::BuildConfig::IBuildConfig& buildConfig = config;
+TEST_F(ProjectConfigTest, PrebuildOfTheLoadedAssetChangesNoFieldAndWritesNoFile) {
+    const std::string asset = R"({"companyName": "Studio", "productName": "Game", "isFirebaseActive": true})";
+    WriteResource("ProjectConfig", asset);
+    auto config = ProjectConfig::Instance();
+    ASSERT_NE(config, nullptr);
+    Zelvo::BuildConfig::IBuildConfig& buildConfig = *config;
     buildConfig.Prebuild();
+    EXPECT_EQ(config->companyName, "Studio");
+    EXPECT_EQ(config->productName, "Game");
+    EXPECT_TRUE(config->applicationIdentifier.empty());
+    EXPECT_TRUE(config->isFirebaseActive);
+    EXPECT_EQ(ProjectConfig::Instance(), config);
     EXPECT_TRUE(std::filesystem::is_empty(dataFolder_));
+    std::ifstream file(resourcesFolder_ / "ProjectConfig.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), asset);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(resourcesFolder_), {}), 1);
     EXPECT_TRUE(LogLines().empty());
 }
 

@@ -81,6 +81,16 @@ public:
         for (const Callback& callback : *snapshot) callback(args...);
     }
 
+    // Main thread only. Raises, then drops every subscription, also when a callback throws, so that
+    // nobody hears a one-time event twice.
+    void RaiseAndClear(Args... args) {
+        struct ClearAfterwards {
+            Event& event;
+            ~ClearAfterwards() { event.Clear(); }
+        } clear{*this};
+        Raise(args...);
+    }
+
 private:
     using List = std::vector<Callback>;
 

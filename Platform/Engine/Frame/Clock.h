@@ -5,6 +5,10 @@
 
 namespace Engine {
 
+// Game time is a sum of frame times. Two game times this close count as one, so that fixed steps and
+// due waits that land on a frame's end are not pushed to the next frame by rounding.
+inline constexpr double kGameTimeTolerance = 1e-9;
+
 // The source of real time, in seconds from an arbitrary origin.
 class Clock {
 public:

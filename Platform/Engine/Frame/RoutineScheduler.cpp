@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Platform/Engine/Core/EngineLog.h"
+#include "Platform/Engine/Frame/Clock.h"
 #include "Platform/Engine/Frame/GameTimeWait.h"
 #include "Platform/Engine/Frame/Runtime.h"
 #include "Platform/Engine/Objects/Component.h"
@@ -14,8 +15,6 @@
 namespace Engine {
 
 namespace {
-// Game time is a sum of frame times; this absorbs its rounding, as the fixed steps do.
-constexpr double kDueTolerance = 1e-9;
 // Waits come as 32-bit floats: 0.3f is a little more than 0.3. A wait counts as passed within the
 // float's own rounding (half a unit in the last place, relative).
 constexpr double kFloatRounding = 1.0 / (1 << 24);
@@ -108,7 +107,7 @@ void RoutineScheduler::Step() {
         resuming_.clear();
     }
 
-    if (!timers_.empty() && timers_.front().due <= now + kDueTolerance) ResumeDueTimers(now + kDueTolerance);
+    if (!timers_.empty() && timers_.front().due <= now + kGameTimeTolerance) ResumeDueTimers(now + kGameTimeTolerance);
 
     if (!polling_.empty()) PollWaitObjects();
 }
@@ -184,7 +183,7 @@ void RoutineScheduler::Park(Routine routine) {
             const double seconds = yielded.GetGameTimeWait()->Seconds();
             const double now = Runtime::Get().GameTime();
             const double due = now + seconds * (1 - kFloatRounding);
-            if (seconds > 0 && due > now + kDueTolerance) {
+            if (seconds > 0 && due > now + kGameTimeTolerance) {
                 PushTimer(due, std::move(routine));
                 return;
             }

@@ -11,8 +11,6 @@ namespace Engine {
 
 namespace {
 constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
-// Fixed steps land on multiples of the step; this absorbs the rounding of summed frame times.
-constexpr double kStepTolerance = 1e-9;
 }  // namespace
 
 Runtime& Runtime::Get() {
@@ -44,7 +42,7 @@ void Runtime::RunFrame() {
 
     RunPendingStarts();
 
-    while (fixedTime_ + fixedDeltaTime_ <= gameTime_ + kStepTolerance) {
+    while (fixedTime_ + fixedDeltaTime_ <= gameTime_ + kGameTimeTolerance) {
         fixedTime_ += fixedDeltaTime_;
         inFixedStep_ = true;
         struct Leave {

@@ -39,11 +39,7 @@ void WebRequest::Complete(WebTransfer& transfer) {
     error_ = std::move(transfer.error);
     if (!disposed_) text_ = std::move(transfer.body);
     done_ = true;
-    struct DropSubscriptions {
-        Event<void()>& event;
-        ~DropSubscriptions() { event.Clear(); }
-    } drop{completed_};
-    completed_.Raise();
+    completed_.RaiseAndClear();
 }
 
 void WebRequest::Dispose() {

@@ -15,6 +15,7 @@
 #include "Platform/Engine/Objects/SceneObject.h"
 #include "Platform/Engine/Storage/PlayerPrefs.h"
 #include "tests/Analytics/Support/AnalyticsTestSupport.h"
+#include "tests/Support/CaseName.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Campaigns, AdjustCampaignTest,
                                            CampaignCase{"Neither", std::nullopt, std::nullopt, ""},
                                            CampaignCase{"EmptyCampaign", "", "r", "r"},
                                            CampaignCase{"EmptyReferrer", "c", "", "c"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName());
 
 TEST_F(AdjustProviderTest, AbsentIdAndNetworkBecomeEmptyTexts) {
     CreateAfterInstall();

@@ -12,6 +12,7 @@
 #include "Platform/Engine/Storage/PlayerPrefs.h"
 #include "Platform/Firebase/FirebaseAnalytics.h"
 #include "tests/Analytics/Support/AnalyticsTestSupport.h"
+#include "tests/Support/CaseName.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Names, FirebaseEventNameTest,
                                            CutCase{"Forty", Units(40), Units(40)},
                                            // A character of two units is not split at the cut.
                                            CutCase{"PairAtTheCut", Units(39) + "\xF0\x9F\x8E\xAE", Units(39)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName());
 
 struct KindCase {
     const char* name;
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"Text", AnalyticsValue("Q1"), std::string("Q1")},
                       KindCase{"Object", AnalyticsValue(std::make_shared<const Quest>()), std::string("Quest 7")},
                       KindCase{"LongText", AnalyticsValue(Units(150)), Units(100)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 TEST_F(FirebaseProviderTest, AnAbsentParameterIsLeftOut) {
     CreateAfterInstall();

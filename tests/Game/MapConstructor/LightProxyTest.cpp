@@ -8,6 +8,7 @@
 #include "Platform/Engine/Physics/SphereCollider.h"
 #include "Platform/Engine/Rendering/EditorDrawing.h"
 #include "tests/Game/MapConstructor/LightingScene.h"
+#include "tests/Support/CaseName.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   {0.75f, 0.875f, 1, 1}},
         BlendCase{"NegativeRangeContributesNothing", {{kWhite, 1, 0.5f, -2, LightType::Spot, 1}}, 3, 0, kWhite}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 TEST_F(LightProxyTest, FourthToEnterWaitsUntilOneOfTheFirstThreeLeaves) {
     MakeSettledScene(3, 0);
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Sources, LightProxyRequestTest,
                                            RequestCase{"VolumeEnters", Request::VolumeEnters, 1},
                                            RequestCase{"VolumeLeaves", Request::VolumeLeaves, 1},
                                            RequestCase{"MaterialChanges", Request::MaterialChanges, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName());
 
 struct MoveCase {
     const char* name;
@@ -212,7 +213,7 @@ TEST_P(LightProxyMoveTest, MovesOnlyFartherThanTheRefreshDistance) {
 INSTANTIATE_TEST_SUITE_P(Distances, LightProxyMoveTest,
                          ::testing::Values(MoveCase{"ExactlyTheDistance", 0.1f, false},
                                            MoveCase{"JustBeyond", 0.11f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName());
 
 struct PoseCase {
     const char* name;
@@ -237,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PoseCase{"QuarterTurnAboutX", Engine::Quaternion::AngleAxis(90, {1, 0, 0}), {1, 1, 1}},
                       PoseCase{"HalfTurnAboutZ", Engine::Quaternion::AngleAxis(180, {0, 0, 1}), {1, 1, 1}},
                       PoseCase{"SkewAxisAndScaled", Engine::Quaternion::AngleAxis(37, {1, 2, 3}), {2, 3, 4}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 TEST_F(LightProxyTest, StaysWhereDetachedWhileTheTargetIsNearTheOrigin) {
     MakeParent({0, 0, 0});

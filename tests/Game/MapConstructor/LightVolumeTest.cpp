@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Physics/SphereCollider.h"
 #include "tests/Game/MapConstructor/LightingScene.h"
+#include "tests/Support/CaseName.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LightVolumeKindTest,
                          ::testing::Values(KindCase{"SpotEdited", LightType::Spot, true},
                                            KindCase{"DirectionalEdited", LightType::Directional, true},
                                            KindCase{"SpotNeverEdited", LightType::Spot, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName());
 
 TEST_F(LightVolumeTest, OverlapsWithOtherCollidersAreIgnored) {
     auto volume = MakePointVolume({0, 0, 0}, {1, 1, 1, 1}, 1, 5);

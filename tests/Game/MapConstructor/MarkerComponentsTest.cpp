@@ -6,6 +6,7 @@
 #include "Game/MapConstructor/FoliageBlock.h"
 #include "Game/MapConstructor/MapConstructor.h"
 #include "Game/MapConstructor/MapConstructorExtension.h"
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -36,6 +37,6 @@ INSTANTIATE_TEST_SUITE_P(Markers, MarkerComponentsTest,
                                            MarkerCase{"MapConstructor", &MapConstructor::StaticClass, true, true},
                                            MarkerCase{"MapConstructorExtension", &MapConstructorExtension::StaticClass,
                                                       true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName());
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "Platform/Engine/Objects/Scene.h"
 #include "Platform/Engine/Objects/SceneObject.h"
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdjustLostDeliveryTest,
                          ::testing::Values(LostDeliveryCase{"NoComponent", false, false, "Adjust"},
                                            LostDeliveryCase{"DestroyedComponent", true, true, "Adjust"},
                                            LostDeliveryCase{"OtherObjectName", true, false, "AdjustSdk"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName());
 
 TEST_F(AdjustClientTest, HoldsNoAttributionBeforeTheServiceReportsOne) {
     EXPECT_FALSE(Adjust::Adjust::getAttribution().has_value());

@@ -11,6 +11,7 @@
 #include "Platform/Engine/Objects/SceneObject.h"
 #include "Platform/Engine/Reflection/SerializedField.h"
 #include "Platform/Engine/Rendering/Screen.h"
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, OrthographicWidthSizeTest,
                                                     kPortraitSize},
                                            SizeCase{"MinIsCheckedFirst", 1080, 1920, 10, 20, 15, 20},
                                            SizeCase{"Landscape", 1920, 1080, 10, -1, -1, 5.625f}),
-                         [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+                         Testing::CaseName());
 
 TEST_F(OrthographicWidthTest, SizesEveryCameraOnceAtCreation) {
     Engine::Screen::SetResolution(1000, 2000);

@@ -111,8 +111,10 @@ TEST(DiContainerTest, OneObjectUnderTwoIdsGivesTwoIndependentEntries) {
 
 TEST(DiContainerTest, UnbindingWhatIsNotBoundIsSilent) {
     EXPECT_NO_THROW(DiContainer::UnbindInstance(std::make_shared<Greeter>()));
-    DiContainer::BindInstance(std::make_shared<Greeter>(), "A");
-    EXPECT_NO_THROW(DiContainer::UnbindInstance(std::make_shared<Greeter>(), "B"));
+    const auto bound = std::make_shared<Greeter>();
+    DiContainer::BindInstance(bound, "A");
+    EXPECT_NO_THROW(DiContainer::UnbindInstance(bound, "B"));
+    EXPECT_EQ(DiContainer::GetInstance<Greeter>("A"), bound);
 }
 
 }  // namespace

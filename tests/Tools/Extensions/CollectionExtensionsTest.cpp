@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Support/CaseName.h"
 #include "tests/Support/ScriptedRandomSource.h"
 
 namespace {
@@ -91,6 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
         ShuffleCase{"FourAllZero", {"a", "b", "c", "d"}, {0, 0, 0}, {"b", "c", "d", "a"}, {{0, 4}, {0, 3}, {0, 2}}},
         ShuffleCase{"FourEachStays", {"a", "b", "c", "d"}, {3, 2, 1}, {"a", "b", "c", "d"}, {{0, 4}, {0, 3}, {0, 2}}},
         ShuffleCase{"ThreeMixed", {"a", "b", "c"}, {1, 0}, {"c", "a", "b"}, {{0, 3}, {0, 2}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Platform/Engine/App/Application.h"
 #include "Platform/Engine/Storage/PlayerPrefs.h"
 #include "Platform/Engine/Web/WebRequest.h"
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/FramePump.h"
 #include "tests/Support/LoopbackServer.h"
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"NullCountry", R"({"geoplugin_countryCode":null,"geoplugin_regionCode":"CA"})", {"", "CA"}, "", "CA"},
         ReplyCase{"NeitherMemberAsNamed", R"({"geoplugin_CountryCode":"XX","countryCode":"YY"})", kInitCodes,
                   std::nullopt, std::nullopt}),
-    [](const auto& info) { return info.param.name; });
+    Testing::CaseName());
 
 struct StoredCase {
     std::string name;
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, GeoIPNextRunTest,
                          ::testing::Values(StoredCase{"BothCodes", "IT", "21", {"IT", "21"}},
                                            StoredCase{"EmptyCountryCounts", "", std::nullopt, {"", ""}},
                                            StoredCase{"RegionOnly", std::nullopt, "05", {"BR", "05"}}),
-                         [](const auto& info) { return info.param.name; });
+                         Testing::CaseName());
 
 TEST_F(GeoIPTest, OnlyTheFirstInitStartsALookupAndALateSubscriberIsNeverCalled) {
     LoopbackServer& server = Serve(Reply(200, R"({"geoplugin_countryCode":"DE","geoplugin_regionCode":"BY"})"));
@@ -197,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailureCase{"NotFound", Reply(404, "{}"), 5}, FailureCase{"ServerError", Reply(500, ""), 5},
                       FailureCase{"ConnectionRefused", nullptr, 5},
                       FailureCase{"TimedOut", [](LoopbackServer& s, auto&, auto&) { s.Stall(); }, 1}),
-    [](const auto& info) { return info.param.name; });
+    Testing::CaseName());
 
 struct RetryCase {
     std::string name;
@@ -245,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Attempts, GeoIPRetryTest,
                                            RetryCase{"TwoAttemptsAllFail", 2, 99, 2, kInitCodes},
                                            RetryCase{"ZeroStillMakesOneRequest", 0, 99, 1, kInitCodes},
                                            RetryCase{"NegativeStillMakesOneRequest", -1, 99, 1, kInitCodes}),
-                         [](const auto& info) { return info.param.name; });
+                         Testing::CaseName());
 
 struct UnreadableCase {
     std::string name;
@@ -295,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"BodyOverTheLimit",
                        R"({"geoplugin_countryCode":")" + std::string(WebRequest::kMaxBodyBytes, 'D') + R"("})",
                        kEmptyInput}),
-    [](const auto& info) { return info.param.name; });
+    Testing::CaseName());
 
 TEST_F(GeoIPTest, SubscriberThatThrowsIsCalledOnceAndTheErrorIsLogged) {
     Serve(Reply(200, R"({"geoplugin_countryCode":"DE","geoplugin_regionCode":"BY"})"));

@@ -11,6 +11,7 @@
 
 #include "Platform/Engine/App/Application.h"
 #include "Platform/Engine/Web/WebRequest.h"
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/FramePump.h"
 #include "tests/Support/LoopbackServer.h"
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Finished without a failure flag but with an error text.
         OutcomeCase{"BodyOverTheLimit", Reply(200, std::string(WebRequest::kMaxBodyBytes + 1, 'x')), 5, false,
                     "Disconnected, error: The reply body is larger than 1048576 bytes"}),
-    [](const auto& info) { return info.param.name; });
+    Testing::CaseName());
 
 TEST_F(InternetConnectionCheckerTest, SecondCallDuringACheckChangesNothing) {
     LoopbackServer& server = Serve(Reply(200, "<html></html>"));

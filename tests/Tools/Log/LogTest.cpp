@@ -7,6 +7,7 @@
 
 #include "Platform/Engine/Objects/Scene.h"
 #include "Platform/Engine/Objects/SceneObject.h"
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScenePathCase{"WithScenePath", "Scenes/Main", "M", "[Probe] M\nat Scenes/Main/Root/Child"},
                       ScenePathCase{"EmptyScenePath", "", "M", "[Probe] M\nat Root/Child"},
                       ScenePathCase{"EmptyMessage", "Scenes/Main", "", "[Probe] \nat Scenes/Main/Root/Child"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 TEST_F(LogTest, DataAssetIsDescribedByItsName) {
     auto config = std::make_shared<ProjectConfig>();

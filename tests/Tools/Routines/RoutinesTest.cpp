@@ -10,6 +10,7 @@
 #include "Platform/Engine/Frame/Runtime.h"
 #include "Platform/Engine/Objects/Scene.h"
 #include "Platform/Engine/Objects/SceneObject.h"
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/SceneQueries.h"
 
@@ -96,7 +97,7 @@ TEST_P(RoutinesLateFrameTest, TimeLostToALateFrameIsNotCaughtUp) {
 INSTANTIATE_TEST_SUITE_P(Kinds, RoutinesLateFrameTest,
                          ::testing::Values(LateFrameCase{"GameTime", &Routines::RepeatEverySeconds, false},
                                            LateFrameCase{"RealTime", &Routines::RepeatEverySecondsRealtime, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName());
 
 // Time scale 0 freezes game time but not real time.
 struct TimeScaleCase {
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeScaleCase{"RepeatEverySeconds", &Routines::RepeatEverySeconds, 0},
                       TimeScaleCase{"WaitForSecondsRealtime", &Routines::WaitForSecondsRealtime, 1},
                       TimeScaleCase{"RepeatEverySecondsRealtime", &Routines::RepeatEverySecondsRealtime, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 TEST_F(RoutinesTest, TimeScaleSpeedsUpGameTimeWaits) {
     Engine::Time::SetTimeScale(2);
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Delays, RoutinesShortDelayTest,
                                            ShortDelayCase{"GameNegative", &Routines::WaitForSeconds, -1},
                                            ShortDelayCase{"RealZero", &Routines::WaitForSecondsRealtime, 0},
                                            ShortDelayCase{"RealNegative", &Routines::WaitForSecondsRealtime, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName());
 
 TEST_F(RoutinesTest, ARepeatOfZeroCallsOncePerFrame) {
     Routines::RepeatEverySeconds(0, Recorder());

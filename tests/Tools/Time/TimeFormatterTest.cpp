@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Platform/Engine/Core/NullReferenceException.h"
+#include "tests/Support/CaseName.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"MinusNinetySeconds", -90 * kSecond, "-30s", "-30", "00:01:30"},
         FormatCase{"MinusTwoMinutes", -2 * kMinute, "0s", "0", "00:02:00"},
         FormatCase{"MinusThreeHours", -3 * kHour, "0s", "0", "03:00:00"}),
-    [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 // Puts the built-in suffixes back, so that a replacement stays inside its test.
 class TimeFormatterSuffixTest : public ::testing::Test {

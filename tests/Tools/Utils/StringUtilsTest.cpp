@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Support/CaseName.h"
+
 namespace {
 
 using Zelvo::Tools::Utils::StringUtils;
@@ -61,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    2,
                                    "\xE6"
                                    "a"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 TEST(StringUtilsTest, NegativeLengthOnTextThrowsOutOfRange) {
     EXPECT_THROW(StringUtils::Truncate("abc", -1), std::out_of_range);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Support/CaseName.h"
+
 namespace {
 
 using Engine::ModuleLookupError;
@@ -59,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"Class", "M", "M.D", "Run", "Could not find class 'M.D' in module 'M'"},
                       LookupCase{"Method", "M", "M.C", "Walk", "Could not find static method 'Walk' of class 'M.C'"},
                       LookupCase{"CaseMatters", "M", "m.c", "Run", "Could not find class 'm.c' in module 'M'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 TEST(ModulesTest, WhatTheMethodThrowsReachesTheCaller) {
     Modules::Register("M", "M.C", "Fail", [] { throw std::logic_error("inner"); });

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Support/CaseName.h"
+
 namespace {
 
 using Registry = Engine::CallbackRegistry<void(int)>;
@@ -114,6 +116,6 @@ INSTANTIATE_TEST_SUITE_P(
         LivePassCase{"RemovingItselfSkipsTheNext", Change::RemoveSelf, {"A1", "B1"}, {"A2", "C2"}},
         LivePassCase{"RemovingAnEarlierSkipsTheNext", Change::RemoveEarlier, {"A1", "B1"}, {"B2", "C2"}},
         LivePassCase{"RemovedLaterIsNotCalled", Change::RemoveLater, {"A1", "B1"}, {"A2", "B2"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -97,6 +98,20 @@ TEST_F(EventTest, ClearDropsEverySubscription) {
     event.Subscribe(Of(a));
     event.Subscribe(Of(b));
     event.Clear();
+    EXPECT_EQ(event.Count(), 0u);
+    EXPECT_EQ(RaiseAndTake(), Trace{});
+}
+
+TEST_F(EventTest, RaiseAndClearDropsEverySubscriptionAlsoWhenACallbackThrows) {
+    bool fail = true;
+    event.Subscribe(Of(a));
+    event.Subscribe([&] {
+        if (fail) throw std::runtime_error("second fails");
+    });
+    event.Subscribe(Of(b));
+    EXPECT_THROW(event.RaiseAndClear(), std::runtime_error);
+    EXPECT_EQ(trace, Trace{"A"});
+    fail = false;
     EXPECT_EQ(event.Count(), 0u);
     EXPECT_EQ(RaiseAndTake(), Trace{});
 }

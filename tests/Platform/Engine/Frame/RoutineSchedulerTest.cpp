@@ -17,6 +17,7 @@
 #include "Platform/Engine/Frame/Runtime.h"
 #include "Platform/Engine/Frame/StepCoroutine.h"
 #include "Platform/Engine/Objects/SceneObject.h"
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Waits, RoutineSchedulerShortWaitTest,
                          ::testing::Values(ShortWaitCase{"Zero", 0}, ShortWaitCase{"Negative", -2},
                                            ShortWaitCase{"NotANumber", std::numeric_limits<float>::quiet_NaN()},
                                            ShortWaitCase{"BelowRounding", 1e-12f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName());
 
 TEST_F(RoutineSchedulerTest, GameTimeWaitsDoNotAdvanceWhileTheTimeScaleIsZero) {
     Start(Waits("r", Engine::GameTimeWait(1), 1));
@@ -294,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(Waits, RoutineSchedulerStopTest,
                          ::testing::Values(StopCase{"NextFrame", Waiting::NextFrame},
                                            StopCase{"GameTime", Waiting::GameTime},
                                            StopCase{"WaitObject", Waiting::WaitObject}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName());
 
 TEST_F(RoutineSchedulerTest, AStopForAnotherComponentLeavesTheRoutineRunning) {
     auto handle = Start(EveryFrame("r"));

@@ -7,6 +7,7 @@
 
 #include "Platform/Engine/Objects/Scene.h"
 #include "Platform/Engine/Objects/SceneObject.h"
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Parents, ReparentTest,
                                            ReparentCase{"Moved", {10, 0, -4}, 0, {1, 1, 1}},
                                            ReparentCase{"Turned", {1, 2, 3}, 90, {1, 1, 1}},
                                            ReparentCase{"Scaled", {1, 2, 3}, 45, {2, 2, 2}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName());
 
 TEST_F(TransformTest, ReparentingWithoutKeepingTheWorldPlaceKeepsTheLocalValues) {
     Parent().SetLocalPosition({10, 0, 0});

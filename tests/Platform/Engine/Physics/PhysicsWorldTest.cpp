@@ -9,6 +9,7 @@
 #include "Platform/Engine/Physics/BoxCollider.h"
 #include "Platform/Engine/Physics/Physics.h"
 #include "Platform/Engine/Physics/SphereCollider.h"
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -194,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Sphere("B", {2.9f, 0, 0}, 0.5f, false);
                      return true;
                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 TEST_F(PhysicsWorldTest, LayerSettingDecidesWhichPairsReport) {
     auto& physics = Engine::Runtime::Get().Physics();
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](SceneObject& b) { Engine::Object::DestroyNow(b.GetComponent<Engine::SphereCollider>()); },
                 {"A exit B", "B exit A"}},
         EndCase{"DestroyObject", [](SceneObject& b) { Engine::Object::DestroyNow(b.SharedFromThis()); }, {"A exit B"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 TEST_F(PhysicsWorldTest, AHandlerMayDestroyItsOwnObject) {
     auto a = Sphere("A", {0, 0, 0}, 0.5f, true);

@@ -10,6 +10,7 @@
 #include "Platform/Engine/Physics/SphereCollider.h"
 #include "Platform/Engine/Rendering/Light.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -92,6 +93,6 @@ INSTANTIATE_TEST_SUITE_P(
             [](const auto& c) {
                 return c.Center() == Engine::Vector3{1, 2, 3} && c.Size() == Engine::Vector3{4, 5, 6};
             })),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 }  // namespace

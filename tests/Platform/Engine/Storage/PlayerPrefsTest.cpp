@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include "Platform/Engine/App/Application.h"
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, OddKeyTest,
                                            KeyCase{"Unicode", "\xE5\x9B\xBD\xE5\xAE\xB6", "\xF0\x9F\x98\x80"},
                                            KeyCase{"EmbeddedZero", std::string("a\0b", 3), std::string("x\0y", 3)},
                                            KeyCase{"Long", std::string(5000, 'k'), std::string(100000, 'v')}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName());
 
 TEST_F(PlayerPrefsTest, CloseThenNextUseReopensFromTheDataFolder) {
     PlayerPrefs::SetInt("Coins", 42);
@@ -272,6 +273,6 @@ INSTANTIATE_TEST_SUITE_P(
                                      fs::remove(file);
                                      fs::create_directory(file);
                                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 }  // namespace

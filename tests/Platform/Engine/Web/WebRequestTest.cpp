@@ -16,6 +16,7 @@
 #include "Platform/Engine/Async/FireAndForget.h"
 #include "Platform/Engine/Core/MainThread.h"
 #include "Platform/Engine/Web/WebRequestAsyncOperation.h"
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/FramePump.h"
 #include "tests/Support/LoopbackServer.h"
@@ -126,8 +127,7 @@ TEST_P(WebRequestOutcomeTest, CompletionIsReportedOnceOnTheMainThreadWithTheOutc
     EXPECT_TRUE(request->Text() == c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, WebRequestOutcomeTest, ::testing::ValuesIn(OutcomeCases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Replies, WebRequestOutcomeTest, ::testing::ValuesIn(OutcomeCases()), Testing::CaseName());
 
 using WebRequestTest = Testing::EngineTest;
 
