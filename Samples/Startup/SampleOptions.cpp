@@ -42,7 +42,8 @@ std::string Usage(const std::string& program) {
            "  --data FOLDER          where player preferences are kept (default: ./zelvo-sample-data)\n"
            "  --resources FOLDER     the configuration assets (default: the sample's Resources folder)\n"
            "  --probe-address URL    send both connectivity probes to URL instead of the public services\n"
-           "  --seconds N            game time to play before quitting (default: 4)\n";
+           "  --seconds N            play at least N seconds of game time, then until both probes are done\n"
+           "                         (default: 4)\n";
 }
 
 }  // namespace Sample
