@@ -22,8 +22,10 @@ void GameAnalyticsProcessor::AppendPropertiesToInstallEvent(ParameterDictionary&
 void GameAnalyticsProcessor::CollectAllUserProperties() {
     const PlayerProfile& profile = GameServices::Profile();
     std::string quests;
+    bool first = true;
     for (const std::string& quest : profile.ActiveQuests()) {
-        if (!quests.empty()) quests += ", ";
+        if (!first) quests += ", ";  // also after an empty quest text
+        first = false;
         quests += quest;
     }
     UserProperties()->SetProperty("UniqId", GameServices::UserId(), false);

@@ -155,4 +155,13 @@ TEST_F(GameProcessorTest, TheStartRecordsTheProfilesCommonPropertiesForTheCrashR
               }));
 }
 
+TEST_F(StartupTest, ActiveQuestsAreJoinedWithACommaAlsoAfterAnEmptyQuestText) {
+    auto& profile = GameServices::Profile();
+    profile.RemoveActiveQuest("Hold the relay");
+    profile.RemoveActiveQuest("Find the squad");
+    for (const char* quest : {"", "Open the gate", ""}) profile.AddActiveQuest(quest);
+    StartAndRunAFrame();
+    EXPECT_EQ(ClientCalls::Now().crashlytics.at(4), R"(SetCustomKey(key="ActiveQuests", value=", Open the gate, "))");
+}
+
 }  // namespace
