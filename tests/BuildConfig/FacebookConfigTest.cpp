@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -212,10 +213,12 @@ TEST_F(FacebookConfigTest, FileModeIsKept) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-// Who is asked to rewrite the file, so that mode bits count: the effective user when that is not
-// root, since root may write whatever the bits say; otherwise a child process that has taken the
-// identity of an unprivileged user. Returns "written" or the error's text.
-std::string PrebuildAsUnprivilegedUser(FacebookConfig& config, const fs::path& root) {
+// Runs Prebuild as a user that mode bits apply to, and returns "written" or the error's text. That
+// is the test's own user unless it is root, since root may write whatever the bits say; as root, a
+// child process takes the identity of an unprivileged user, to whom `owned` (the settings file and
+// its folder, say) is given first, as they would be the user's own.
+std::string PrebuildAsUnprivilegedUser(FacebookConfig& config, const fs::path& root,
+                                       const std::vector<fs::path>& owned) {
     auto attempt = [&config]() -> std::string {
         try {
             config.Prebuild();
@@ -225,6 +228,10 @@ std::string PrebuildAsUnprivilegedUser(FacebookConfig& config, const fs::path& r
         }
     };
     if (::geteuid() != 0) return attempt();
+    constexpr uid_t kNobody = 65534;
+    for (const fs::path& path : owned) {
+        if (::chown(path.c_str(), kNobody, kNobody) != 0) return "cannot hand the file over";
+    }
     // The child must reach the file: every folder of the test may be traversed and read.
     fs::permissions(root, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -238,7 +245,7 @@ std::string PrebuildAsUnprivilegedUser(FacebookConfig& config, const fs::path& r
     if (child == 0) {
         ::close(channel[0]);
         std::string outcome = "cannot take an unprivileged identity";
-        if (::setegid(65534) == 0 && ::seteuid(65534) == 0) outcome = attempt();
+        if (::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0) outcome = attempt();
         (void)!::write(channel[1], outcome.data(), outcome.size());
         ::_exit(0);
     }
@@ -300,7 +307,8 @@ TEST_F(FacebookConfigTest, ReadOnlyFileIsRefusedAndLeftUntouched) {
     WriteSettings(kSettings);
     fs::permissions(settingsPath_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     RegisterRecordingManifestStep();
-    const std::string outcome = PrebuildAsUnprivilegedUser(*config_, root_);
+    const std::string outcome =
+        PrebuildAsUnprivilegedUser(*config_, root_, {settingsPath_.parent_path(), settingsPath_});
     EXPECT_NE(outcome.find("The Facebook settings file may not be written"), std::string::npos) << outcome;
     EXPECT_EQ(ReadSettings(), kSettings);
     EXPECT_EQ(FilesInSettingsFolder(), 1u);
@@ -323,13 +331,13 @@ TEST_F(FacebookConfigTest, ReadOnlyFileIsRewrittenForRootKeepingItsMode) {
 // does too, in the file itself.
 TEST_F(FacebookConfigTest, WritableFileInAReadOnlyFolderIsRewrittenInPlace) {
     WriteSettings(kSettings);
-    fs::permissions(settingsPath_,
-                    fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+    fs::permissions(settingsPath_, fs::perms::owner_read | fs::perms::owner_write);
     const fs::path folder = settingsPath_.parent_path();
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     RegisterRecordingManifestStep();
-    const std::string outcome = PrebuildAsUnprivilegedUser(*config_, root_);
+    const std::string outcome =
+        PrebuildAsUnprivilegedUser(*config_, root_, {settingsPath_.parent_path(), settingsPath_});
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(outcome, "written");
     EXPECT_NE(ReadSettings().find("  - 222\n  appLabels:\n  - New\n"), std::string::npos);
