@@ -43,7 +43,10 @@ public:
     AnalyticsValue(Store::Decimal value) : value_(value) {}                                     // NOLINT
     AnalyticsValue(std::string value) : value_(std::move(value)) {}                             // NOLINT
     AnalyticsValue(std::string_view value) : value_(std::in_place_type<std::string>, value) {}  // NOLINT
-    AnalyticsValue(const char* value) : value_(std::in_place_type<std::string>, value) {}       // NOLINT
+    // A null text is an absent value.
+    AnalyticsValue(const char* value) {  // NOLINT
+        if (value) value_.emplace<std::string>(value);
+    }
     // A null object is an absent value.
     AnalyticsValue(std::shared_ptr<const AnalyticsObject> value) {  // NOLINT
         if (value) value_ = std::move(value);

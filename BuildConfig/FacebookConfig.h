@@ -22,7 +22,10 @@ public:
     // ManifestMod.GenerateManifest by name. Throws std::runtime_error "FacebookSettings format is not
     // supported" (file untouched) when a marker is missing, and a std::runtime_error "Exception while
     // generating androidManifest.xml" with the cause nested inside when the manifest step fails (the
-    // rewritten file stays). A read error of the file reaches the caller as it is.
+    // rewritten file stays). A read error of the file reaches the caller as it is. The file is written
+    // as a plain write would reach it (through symbolic links, shared by all its hard links, owner
+    // and mode kept); one that the process may not write is refused with a
+    // std::filesystem::filesystem_error and left untouched.
     void Prebuild() override;
 
     static void DescribeClass(Engine::ClassBuilder<FacebookConfig>& b);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Platform/Engine/Core/Delegate.h"
 #include "Platform/Engine/Core/Event.h"
 #include "Platform/Engine/Core/EventSink.h"
@@ -20,6 +22,8 @@ public:
     using OnApplicationPauseDelegate = Engine::Delegate<void(bool pauseStatus)>;
 
     EngineEventsObserver();
+    // An observer that goes away takes its scene object with it, so nothing raises into it after.
+    ~EngineEventsObserver() override;
 
     Engine::EventSink<void()> UpdateEvent() { return Engine::EventSink<void()>(updateEvent_); }
     Engine::EventSink<void()> FixedUpdateEvent() { return Engine::EventSink<void()>(fixedUpdateEvent_); }
@@ -33,6 +37,7 @@ private:
         ZELVO_CLASS(EngineEventsHelper, Engine::ScriptComponent, "Zelvo::Tools::Events::EngineEventsObserver")
 
     public:
+        // Null detaches the helper: it then raises nothing.
         void Init(EngineEventsObserver* observer) { _engineEventsObserver = observer; }
 
     protected:
@@ -46,6 +51,7 @@ private:
         EngineEventsObserver* _engineEventsObserver = nullptr;
     };
 
+    std::weak_ptr<EngineEventsHelper> helper_;
     Engine::Event<void()> updateEvent_;
     Engine::Event<void()> fixedUpdateEvent_;
     Engine::Event<void()> quitEvent_;

@@ -35,6 +35,7 @@ void GeoIP::Init(int timeout, int maxRetryAttemptsCount) {
     const std::string deviceCountryCode = GetCountryCodeFromDevice();
     countryCode_ = Engine::PlayerPrefs::GetString(PlayerPrefsCountryCode, deviceCountryCode);
     regionCode_ = Engine::PlayerPrefs::GetString(PlayerPrefsRegionCode, "");
+    Engine::Application::AddQuitHandler([] { _applicationQuit = true; });
     GetCountry();
 }
 
@@ -47,6 +48,7 @@ std::string GeoIP::GetCountryCodeFromDevice() {
 }
 
 void GeoIP::GetCountry() {
+    if (_applicationQuit) return;
     ++_loadAttemptsMade;
     SendRequest();
 }
@@ -57,6 +59,10 @@ Engine::FireAndForget GeoIP::SendRequest() {
         const auto request = Engine::WebRequest::Get(url);
         request->SetTimeout(_timeout);
         co_await request->SendWebRequest();
+        if (_applicationQuit) {
+            request->Dispose();
+            co_return;
+        }
         if (request->GetResult() == Engine::WebRequest::Result::ConnectionError ||
             request->GetResult() == Engine::WebRequest::Result::ProtocolError) {
             HandleGetCountryServiceNotAvailable();

@@ -32,7 +32,8 @@ public:
 
     // Starts the lookup: `timeout` is each request's time-out in whole seconds, and
     // `maxRetryAttemptsCount` the number of requests in all (one is always made). Later calls do
-    // nothing.
+    // nothing. Once the application quits, the lookup ends where it stands: no request, no retry and
+    // no event follow.
     static void Init(int timeout, int maxRetryAttemptsCount);
 
     static const std::string& CountryCode() { return countryCode_; }
@@ -64,6 +65,8 @@ private:
     static inline int _maxRetryAttemptsCount = 0;
     static inline int _loadAttemptsMade = 0;
     static inline bool _isInitialized = false;
+    // Set when the application quits: the aborted request is no failed attempt, and nothing new starts.
+    static inline bool _applicationQuit = false;
     static inline Engine::Event<void(const std::string&, const std::string&)> countryCodeGotEvent_;
 };
 

@@ -25,7 +25,8 @@ public:
     static Engine::RoutineHandle RepeatEverySeconds(float repeatDelay, Callback repeatCallback);
     static Engine::RoutineHandle RepeatEverySecondsRealtime(float repeatDelay, Callback repeatCallback);
 
-    // Do nothing once the host has been destroyed; otherwise a null argument is refused.
+    // Do nothing once the host has been destroyed; otherwise a null argument is refused with
+    // Engine::NullReferenceException.
     static void Stop(const Engine::RoutineHandle& routine);
     static void Stop(const std::shared_ptr<Engine::StepSequence>& sequence);
 

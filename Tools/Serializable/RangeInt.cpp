@@ -1,6 +1,6 @@
 #include "Tools/Serializable/RangeInt.h"
 
-#include <limits>
+#include <cstdint>
 
 #include "Platform/Engine/App/Random.h"
 #include "Platform/Engine/Reflection/Fields.h"
@@ -9,10 +9,9 @@
 namespace Zelvo::Tools::Serializable {
 
 int RangeInt::GetRandom() const {
-    // The generator's upper bound is exclusive; at the top of the int range there is no bound past
-    // `max`, so `max` itself cannot come there.
-    const int upper = max < std::numeric_limits<int>::max() ? max + 1 : max;
-    return Engine::Random::Range(min, upper);
+    // The generator's upper bound is exclusive; drawn in 64 bits, `max` + 1 exists also at the top
+    // of the int range.
+    return static_cast<int>(Engine::Random::Range(std::int64_t{min}, std::int64_t{max} + 1));
 }
 
 void LoadValue(RangeInt& value, const nlohmann::json& json) { LoadRangeMembers(value.min, value.max, json); }

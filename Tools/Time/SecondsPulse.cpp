@@ -1,7 +1,9 @@
 #include "Tools/Time/SecondsPulse.h"
 
+#include <exception>
 #include <utility>
 
+#include "Tools/Log/Log.h"
 #include "Tools/Routines/Routines.h"
 
 namespace Zelvo::Tools::Time {
@@ -9,7 +11,7 @@ namespace Zelvo::Tools::Time {
 void SecondsPulse::RegisterRepeatCallback(Callback pulseCallback) {
     if (Callbacks.Contains(pulseCallback)) return;
     Callbacks.Add(std::move(pulseCallback));
-    if (!_pulseRoutine) {
+    if (!_pulseRoutine || !_pulseRoutine->IsRunning()) {
         _pulseRoutine =
             Routines::Routines::RepeatEverySeconds(1.0f, Engine::Delegate<void()>::Bind<&SecondsPulse::OnRepeat>());
     }
@@ -23,6 +25,14 @@ void SecondsPulse::UnregisterRepeatCallback(const Callback& secondRepeatCallback
     }
 }
 
-void SecondsPulse::OnRepeat() { Callbacks.CallAll(); }
+void SecondsPulse::OnRepeat() {
+    try {
+        Callbacks.CallAll();
+    } catch (const std::exception& error) {
+        Log::Log::Error(StaticClass(), error.what());
+    } catch (...) {
+        Log::Log::Error(StaticClass(), "A pulse callback failed with an error that is not a standard exception");
+    }
+}
 
 }  // namespace Zelvo::Tools::Time

@@ -49,10 +49,17 @@ std::string Absolute(std::int64_t value) { return Padded(value < 0 ? -value : va
 
 }  // namespace
 
-TimeFormatter::GetLocalizationDelegate TimeFormatter::GetLocalizationForSeconds = [] { return std::string("s"); };
-TimeFormatter::GetLocalizationDelegate TimeFormatter::GetLocalizationForMinutes = [] { return std::string("m"); };
-TimeFormatter::GetLocalizationDelegate TimeFormatter::GetLocalizationForHours = [] { return std::string("h"); };
-TimeFormatter::GetLocalizationDelegate TimeFormatter::GetLocalizationForDays = [] { return std::string("d"); };
+namespace {
+std::string SecondsSuffix() { return "s"; }
+std::string MinutesSuffix() { return "m"; }
+std::string HoursSuffix() { return "h"; }
+std::string DaysSuffix() { return "d"; }
+}  // namespace
+
+constinit TimeFormatter::LocalizationSlot TimeFormatter::GetLocalizationForSeconds{&SecondsSuffix};
+constinit TimeFormatter::LocalizationSlot TimeFormatter::GetLocalizationForMinutes{&MinutesSuffix};
+constinit TimeFormatter::LocalizationSlot TimeFormatter::GetLocalizationForHours{&HoursSuffix};
+constinit TimeFormatter::LocalizationSlot TimeFormatter::GetLocalizationForDays{&DaysSuffix};
 
 std::string TimeFormatter::FormatLongTime(TimeSpan time) {
     const Components parts(time);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "Platform/Engine/Core/Delegate.h"
 #include "Platform/Engine/Reflection/Fields.h"
@@ -15,11 +16,36 @@ class TimeFormatter {
 public:
     using GetLocalizationDelegate = Engine::Delegate<std::string()>;
 
+    // One replaceable unit suffix. Constant-initialised, it holds its built-in text before any code
+    // runs, so that use from another file's static initialisation finds it and a replacement made
+    // there is never overwritten.
+    class LocalizationSlot {
+    public:
+        constexpr explicit LocalizationSlot(std::string (*builtIn)()) : builtIn_(builtIn) {}
+        LocalizationSlot(const LocalizationSlot&) = delete;
+        LocalizationSlot& operator=(const LocalizationSlot&) = delete;
+
+        // A null callback stays null: the long form then fails where it needs this unit.
+        LocalizationSlot& operator=(GetLocalizationDelegate callback) {
+            replacement_ = std::move(callback);
+            replaced_ = true;
+            return *this;
+        }
+        operator GetLocalizationDelegate() const {  // NOLINT: reads like the callback it holds
+            return replaced_ ? replacement_ : GetLocalizationDelegate(builtIn_);
+        }
+
+    private:
+        std::string (*builtIn_)();
+        GetLocalizationDelegate replacement_;
+        bool replaced_ = false;
+    };
+
     // Unit suffixes of the long form, read afresh at every call; replace them to localise.
-    static GetLocalizationDelegate GetLocalizationForSeconds;
-    static GetLocalizationDelegate GetLocalizationForMinutes;
-    static GetLocalizationDelegate GetLocalizationForHours;
-    static GetLocalizationDelegate GetLocalizationForDays;
+    static LocalizationSlot GetLocalizationForSeconds;
+    static LocalizationSlot GetLocalizationForMinutes;
+    static LocalizationSlot GetLocalizationForHours;
+    static LocalizationSlot GetLocalizationForDays;
 
     TimeFormatter() = delete;
 

@@ -105,6 +105,18 @@ TEST_F(AnalyticsUserPropertiesTest, AnAbsentValueRemovesTheNameFromTheSelectedDi
     EXPECT_EQ(store.ImportantProperties().at("Cheater"), AnalyticsValue(true));
 }
 
+TEST_F(AnalyticsUserPropertiesTest, ANullTextIsAnAbsentValueAndRemovesTheName) {
+    AnalyticsUserProperties store;
+    store.SetProperty("Store", "main", true);
+    Listen(store);
+    ClearLog();
+    const char* none = nullptr;
+    store.SetProperty("Store", none, true);
+    EXPECT_EQ(heard, Texts{"unset Store !"});
+    EXPECT_EQ(LogTexts(), Texts{"[AnalyticsUserProperties] Property Store is null"});
+    EXPECT_FALSE(store.ImportantProperties().contains("Store"));
+}
+
 TEST_F(AnalyticsUserPropertiesTest, UnsettingANameNeverSetRaisesAllTheSame) {
     AnalyticsUserProperties store;
     Listen(store);

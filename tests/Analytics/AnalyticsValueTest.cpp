@@ -56,6 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"FilledOptional", AnalyticsValue(std::optional<std::string>("x")), Kind::Text, "x"}),
     Testing::CaseName());
 
+// A text that may be none, as platform calls hand it out: none is an absent value, not an error.
+TEST(AnalyticsValueTextTest, ANullTextIsAnAbsentValue) {
+    const char* none = nullptr;
+    const AnalyticsValue value(none);
+    EXPECT_TRUE(value.IsAbsent());
+    EXPECT_EQ(value, AnalyticsValue());
+    EXPECT_EQ(value.ToText(), "");
+}
+
 // Integers of other widths or signedness would change kind silently, and pointers would turn into
 // booleans; neither converts.
 static_assert(!std::is_constructible_v<AnalyticsValue, unsigned>);

@@ -1,11 +1,17 @@
 #include "BuildConfig/FacebookConfig.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +212,137 @@ TEST_F(FacebookConfigTest, FileModeIsKept) {
     config_->Prebuild();
     EXPECT_EQ(fs::status(settingsPath_).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Runs Prebuild as a user that mode bits apply to, and returns "written" or the error's text. That
+// is the test's own user unless it is root, since root may write whatever the bits say; as root, a
+// child process takes the identity of an unprivileged user, to whom `owned` (the settings file and
+// its folder, say) is given first, as they would be the user's own.
+std::string PrebuildAsUnprivilegedUser(FacebookConfig& config, const fs::path& root,
+                                       const std::vector<fs::path>& owned) {
+    auto attempt = [&config]() -> std::string {
+        try {
+            config.Prebuild();
+            return "written";
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    };
+    if (::geteuid() != 0) return attempt();
+    constexpr uid_t kNobody = 65534;
+    for (const fs::path& path : owned) {
+        if (::chown(path.c_str(), kNobody, kNobody) != 0) return "cannot hand the file over";
+    }
+    // The child must reach the file: every folder of the test may be traversed and read.
+    fs::permissions(root, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_directory() && !entry.is_symlink()) {
+            fs::permissions(entry.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+        }
+    }
+    int channel[2];
+    if (::pipe(channel) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        std::string outcome = "cannot take an unprivileged identity";
+        if (::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0) outcome = attempt();
+        (void)!::write(channel[1], outcome.data(), outcome.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string outcome;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) outcome.append(buffer, got);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return outcome;
+}
+
+TEST_F(FacebookConfigTest, SymbolicLinkIsWrittenThroughToItsTarget) {
+    const fs::path target = dataFolder_ / "shared" / "FacebookSettings.asset";
+    fs::create_directories(target.parent_path());
+    std::ofstream(target, std::ios::binary) << kSettings;
+    fs::create_directories(settingsPath_.parent_path());
+    fs::create_symlink(target, settingsPath_);
+    RegisterRecordingManifestStep();
+    config_->Prebuild();
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(settingsPath_)));
+    EXPECT_EQ(fs::read_symlink(settingsPath_), target);
+    EXPECT_NE(ReadSettings().find("  - 222\n"), std::string::npos);
+    EXPECT_EQ(FilesInSettingsFolder(), 1u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(FacebookConfigTest, EveryHardLinkSeesTheNewText) {
+    WriteSettings(kSettings);
+    const fs::path second = dataFolder_ / "FacebookSettings.copy";
+    fs::create_hard_link(settingsPath_, second);
+    RegisterRecordingManifestStep();
+    config_->Prebuild();
+    EXPECT_EQ(fs::hard_link_count(settingsPath_), 2u);
+    EXPECT_TRUE(fs::equivalent(settingsPath_, second));
+    std::ifstream in(second, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), ReadSettings());
+    EXPECT_NE(text.str().find("  - 222\n  appLabels:\n  - New\n"), std::string::npos);
+    EXPECT_EQ(FilesInSettingsFolder(), 1u);
+}
+
+TEST_F(FacebookConfigTest, OwnerIsKept) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
+    WriteSettings(kSettings);
+    ASSERT_EQ(::chown(settingsPath_.c_str(), 1234, 1234), 0);
+    RegisterRecordingManifestStep();
+    config_->Prebuild();
+    struct stat after {};
+    ASSERT_EQ(::stat(settingsPath_.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, 1234u);
+    EXPECT_EQ(after.st_gid, 1234u);
+    EXPECT_NE(ReadSettings().find("  - 222\n"), std::string::npos);
+}
+
+TEST_F(FacebookConfigTest, ReadOnlyFileIsRefusedAndLeftUntouched) {
+    WriteSettings(kSettings);
+    fs::permissions(settingsPath_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    RegisterRecordingManifestStep();
+    const std::string outcome =
+        PrebuildAsUnprivilegedUser(*config_, root_, {settingsPath_.parent_path(), settingsPath_});
+    EXPECT_NE(outcome.find("The Facebook settings file may not be written"), std::string::npos) << outcome;
+    EXPECT_EQ(ReadSettings(), kSettings);
+    EXPECT_EQ(FilesInSettingsFolder(), 1u);
+    EXPECT_EQ(fs::status(settingsPath_).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST_F(FacebookConfigTest, ReadOnlyFileIsRewrittenForRootKeepingItsMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may write a file whose mode says no";
+    WriteSettings(kSettings);
+    fs::permissions(settingsPath_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    RegisterRecordingManifestStep();
+    config_->Prebuild();
+    EXPECT_NE(ReadSettings().find("  - 222\n"), std::string::npos);
+    EXPECT_EQ(fs::status(settingsPath_).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+// A file the user may write in a folder it may not: a plain write would succeed, so the rewrite
+// does too, in the file itself.
+TEST_F(FacebookConfigTest, WritableFileInAReadOnlyFolderIsRewrittenInPlace) {
+    WriteSettings(kSettings);
+    fs::permissions(settingsPath_, fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path folder = settingsPath_.parent_path();
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    RegisterRecordingManifestStep();
+    const std::string outcome =
+        PrebuildAsUnprivilegedUser(*config_, root_, {settingsPath_.parent_path(), settingsPath_});
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(outcome, "written");
+    EXPECT_NE(ReadSettings().find("  - 222\n  appLabels:\n  - New\n"), std::string::npos);
+    EXPECT_EQ(FilesInSettingsFolder(), 1u);
 }
 
 struct ManifestFailureCase {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Platform/Engine/Core/EngineLog.h"
+#include "Platform/Engine/Core/NullReferenceException.h"
 #include "Platform/Engine/Frame/Clock.h"
 #include "Platform/Engine/Frame/GameTimeWait.h"
 #include "Platform/Engine/Frame/Runtime.h"
@@ -56,7 +57,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, std::shared_ptr<StepSequ
 }
 
 void RoutineScheduler::Stop(const Component& owner, const RoutineHandle& routine) {
-    if (!routine) throw std::invalid_argument("Cannot stop a routine: the handle is null");
+    if (!routine) throw NullReferenceException("Cannot stop a routine: the handle is null");
     if (routine->owner_ != &owner || routine->status_ == RoutineState::Status::Ended) return;
     switch (routine->status_) {
         case RoutineState::Status::Stepping:
@@ -77,7 +78,7 @@ void RoutineScheduler::Stop(const Component& owner, const RoutineHandle& routine
 }
 
 void RoutineScheduler::Stop(const Component& owner, const std::shared_ptr<StepSequence>& sequence) {
-    if (!sequence) throw std::invalid_argument("Cannot stop a routine: the step sequence is null");
+    if (!sequence) throw NullReferenceException("Cannot stop a routine: the step sequence is null");
     auto found = byOwner_.find(&owner);
     if (found == byOwner_.end()) return;
     std::vector<Routine> matching;

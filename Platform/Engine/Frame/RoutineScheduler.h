@@ -50,7 +50,7 @@ using RoutineHandle = std::shared_ptr<RoutineState>;
 // - A step (or a poll of its wait object) that throws ends that routine: the error goes to the engine
 //   log and every other routine keeps running.
 // - Stopping a routine that has ended, or one that runs on another component, does nothing. A null
-//   handle or sequence is refused with std::invalid_argument.
+//   handle or sequence is refused with NullReferenceException.
 // - Routines stop when they end, when stopped, or when their component is destroyed; deactivating
 //   the component does not stop them.
 class RoutineScheduler {

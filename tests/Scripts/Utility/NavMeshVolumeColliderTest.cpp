@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -76,12 +77,34 @@ TEST_F(NavMeshVolumeColliderTest, AlignColliderToVolumeCopiesTheVolumeBoxOnly) {
 
 TEST_F(NavMeshVolumeColliderTest, ValidationLooksTheReferencesUpAgain) {
     MakeInEditor();
-    Engine::Object::DestroyNow(collider_);
-    collider_ = object_->AddComponent<Engine::BoxCollider>();
+    auto replacement = object_->AddComponent<Engine::BoxCollider>();
+    Engine::Object::DestroyNow(collider_);  // the replacement stands in for it
+    collider_ = replacement;
     SetCollider({{1, 2, 3}, {4, 5, 6}});
     Engine::Editor::Validate(*pair_);
     pair_->AlignVolumeToCollider();
     EXPECT_EQ(VolumeBox(), (Box{{1, 2, 3}, {4, 5, 6}}));
+}
+
+// The pair keeps its companions: destroying one alone is refused with an error naming both.
+TEST_F(NavMeshVolumeColliderTest, ItsCompanionsStayWhileItIsThere) {
+    Make();
+    Engine::Object::DestroyNow(collider_);
+    Engine::Object::Destroy(volume_);
+    RunFrame();
+    EXPECT_FALSE(collider_->IsDestroyed());
+    EXPECT_FALSE(volume_->IsDestroyed());
+    EXPECT_EQ(LogLines(),
+              (std::vector<Engine::CapturingLogSink::Line>{
+                  {Engine::LogLevel::Error, "Cannot destroy BoxCollider on Walkway: NavMeshVolumeCollider requires it"},
+                  {Engine::LogLevel::Error,
+                   "Cannot destroy NavMeshModifierVolume on Walkway: NavMeshVolumeCollider requires it"}}));
+
+    ClearLog();
+    Engine::Object::DestroyNow(pair_);
+    Engine::Object::DestroyNow(collider_);
+    EXPECT_TRUE(collider_->IsDestroyed());
+    EXPECT_TRUE(LogTexts().empty());
 }
 
 enum class Missing { NeverValidated, ColliderDestroyed, VolumeDestroyed };
@@ -97,9 +120,14 @@ TEST_P(NavMeshVolumeColliderFailureTest, CommandWithAnEmptyReferenceThrowsBefore
         Make();  // in play: no editor validation ran
     } else {
         MakeInEditor();
-        Engine::Object::DestroyNow(missing == Missing::ColliderDestroyed
-                                       ? std::static_pointer_cast<Engine::Object>(collider_)
-                                       : std::static_pointer_cast<Engine::Object>(volume_));
+        // A second companion of the kind stands in, so the referenced one may go.
+        if (missing == Missing::ColliderDestroyed) {
+            object_->AddComponent<Engine::BoxCollider>();
+            Engine::Object::DestroyNow(collider_);
+        } else {
+            object_->AddComponent<Engine::NavMeshModifierVolume>();
+            Engine::Object::DestroyNow(volume_);
+        }
     }
     if (volumeToCollider) {
         EXPECT_THROW(pair_->AlignVolumeToCollider(), Engine::NullReferenceException);

@@ -1,5 +1,6 @@
 #include "Tools/Events/EngineEventsObserver.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -152,5 +153,37 @@ TEST_F(EngineEventsObserverTest, ConstructingAnotherMakesItTheInstanceAndBothKee
     Advance(0.1);
     EXPECT_EQ(Take(), (Trace{"first", "second"}));
 }
+
+enum class Holder { UniquePointer, Stack };
+
+class ReleasedObserverTest : public EngineEventsObserverTest, public ::testing::WithParamInterface<Holder> {};
+
+// A directly constructed observer that is released takes its scene object along and is never
+// called again; the sanitizer build shows any call into the freed observer.
+TEST_P(ReleasedObserverTest, ItsObjectGoesAndNoMomentReachesIt) {
+    auto& kept = EngineEventsObserver::Instance();
+    kept.UpdateEvent().Subscribe(Writes("kept"));
+    if (GetParam() == Holder::UniquePointer) {
+        auto observer = std::make_unique<EngineEventsObserver>();
+        observer->UpdateEvent().Subscribe(Writes("released"));
+        observer->FixedUpdateEvent().Subscribe(Writes("released fixed"));
+        Advance(0.02);
+        EXPECT_EQ(Take(), (Trace{"released fixed", "kept", "released"}));
+        observer.reset();
+    } else {
+        EngineEventsObserver observer;
+        observer.UpdateEvent().Subscribe(Writes("released"));
+        Advance(0.02);
+        EXPECT_EQ(Take(), (Trace{"kept", "released"}));
+    }
+    EXPECT_EQ(Testing::CountRootObjectsNamed("EngineEventsObserver"), 1);
+    Advance(0.1);
+    Engine::Application::SetFocus(false);
+    Engine::Application::SetPause(true);
+    Engine::Application::Quit();
+    EXPECT_EQ(Take(), Trace{"kept"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, ReleasedObserverTest, ::testing::Values(Holder::UniquePointer, Holder::Stack));
 
 }  // namespace

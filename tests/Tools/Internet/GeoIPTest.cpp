@@ -298,6 +298,34 @@ INSTANTIATE_TEST_SUITE_P(
                        kEmptyInput}),
     Testing::CaseName());
 
+// After the application quits the lookup ends where it stands: the aborted request is no failed
+// attempt, so neither a retry nor a new request (nor a new transfer thread) follows, and nobody hears.
+TEST_F(GeoIPTest, QuittingDuringTheRequestEndsTheLookupWithoutRetry) {
+    LoopbackServer& server = Serve([](LoopbackServer& s, auto&, auto&) { s.Stall(); });
+    GeoIP::Init(30, 3);
+    ASSERT_TRUE(PumpFramesUntil([&] { return server.RequestCount() == 1; }));
+    Engine::Application::Quit();
+    ASSERT_TRUE(PumpFramesUntil(RequestEnded));
+    Advance(10, 40);
+    EXPECT_EQ(WebRequest::RunningCount(), 0u);
+    EXPECT_EQ(server.RequestCount(), 1);
+    EXPECT_TRUE(heard_.empty());
+    EXPECT_EQ(LogLines(), Lines{});
+}
+
+TEST_F(GeoIPTest, QuittingDuringTheRetryPauseSendsNoFurtherRequest) {
+    LoopbackServer& server = Serve(Reply(500, ""));
+    GeoIP::Init(5, 3);
+    ASSERT_TRUE(PumpFramesUntil(RequestEnded));
+    ASSERT_EQ(server.RequestCount(), 1);
+    Advance(1);
+    Engine::Application::Quit();
+    Advance(10, 40);
+    EXPECT_EQ(WebRequest::RunningCount(), 0u);
+    EXPECT_EQ(server.RequestCount(), 1);
+    EXPECT_TRUE(heard_.empty());
+}
+
 TEST_F(GeoIPTest, SubscriberThatThrowsIsCalledOnceAndTheErrorIsLogged) {
     Serve(Reply(200, R"({"geoplugin_countryCode":"DE","geoplugin_regionCode":"BY"})"));
     int throwerCalls = 0;

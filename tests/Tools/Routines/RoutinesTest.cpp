@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Engine/Core/NullReferenceException.h"
 #include "Platform/Engine/Frame/Runtime.h"
 #include "Platform/Engine/Objects/Scene.h"
 #include "Platform/Engine/Objects/SceneObject.h"
@@ -184,9 +185,10 @@ TEST_F(RoutinesTest, AStopBeforeAnyStartCreatesTheHost) {
     EXPECT_EQ(CountRootObjectsNamed("Routines"), 1);
 }
 
-TEST_F(RoutinesTest, ANullArgumentToStopIsRefusedWhileTheHostLives) {
-    EXPECT_THROW(Routines::Stop(Engine::RoutineHandle{}), std::invalid_argument);
-    EXPECT_THROW(Routines::Stop(std::shared_ptr<Engine::StepSequence>{}), std::invalid_argument);
+TEST_F(RoutinesTest, ANullArgumentToStopIsRefusedWithANullReferenceErrorWhileTheHostLives) {
+    EXPECT_THROW(Routines::Stop(Engine::RoutineHandle{}), Engine::NullReferenceException);
+    EXPECT_THROW(Routines::Stop(std::shared_ptr<Engine::StepSequence>{}), Engine::NullReferenceException);
+    EXPECT_EQ(CountRootObjectsNamed("Routines"), 1);
 }
 
 Engine::StepCoroutine CountFrames(int* frames) {

@@ -1,5 +1,10 @@
 #include "Tools/Serializable/RangeFloat.h"
 
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -66,6 +71,58 @@ TEST_F(RangeFloatTest, WrongKindInAnAssetIsLoggedAndTheFieldKeepsItsDefault) {
     EXPECT_EQ(spawner->_delay.Max(), 0.0f);
     ASSERT_EQ(LogLines().size(), 1u);
     EXPECT_NE(LogTexts()[0].find("_delay"), std::string::npos);
+}
+
+struct FloatBounds {
+    const char* name;
+    float min;
+    float max;
+};
+
+class RangeFloatEdgeTest : public RangeFloatTest, public ::testing::WithParamInterface<FloatBounds> {};
+
+// Raw draws at both ends and around the middle go through the engine's own float form.
+TEST_P(RangeFloatEdgeTest, EveryDrawIsFiniteAndInsideBothBoundsWhichCanCome) {
+    const auto [name, min, max] = GetParam();
+    const std::vector<std::uint32_t> draws{0x00000000, 0x000000FF, 0x00000100, 0x7FFFFF00, 0x80000000,
+                                           0xFFFFFD00, 0xFFFFFE00, 0xFFFFFEFF, 0xFFFFFF00, 0xFFFFFFFF};
+    auto random = Testing::ScriptedRandomSource::Install();
+    random->QueueBits(draws);
+    const RangeFloat range(min, max);
+    std::vector<float> values;
+    for (std::size_t i = 0; i < draws.size(); ++i) values.push_back(range.GetRandom());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        EXPECT_TRUE(std::isfinite(values[i])) << i;
+        EXPECT_GE(values[i], min) << i;
+        EXPECT_LE(values[i], max) << i;
+    }
+    EXPECT_EQ(values.front(), min);
+    EXPECT_EQ(values.back(), max);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, RangeFloatEdgeTest,
+                         ::testing::Values(FloatBounds{"NearlyTheWholeFloatRange", -3e38f, 3e38f},
+                                           FloatBounds{"RoundingPastTheTop", -7.95331144f, 0.668970108f},
+                                           FloatBounds{"FarApartMagnitudes", -1e30f, 1e-30f},
+                                           FloatBounds{"Unit", 0.0f, 1.0f}),
+                         [](const ::testing::TestParamInfo<FloatBounds>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(RangeFloatTest, EngineGeneratorStaysFiniteOverNearlyTheWholeFloatRange) {
+    Engine::Random::InitState(11);
+    const RangeFloat range(-3e38f, 3e38f);
+    int below = 0;
+    int above = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const float value = range.GetRandom();
+        ASSERT_TRUE(std::isfinite(value)) << i;
+        ASSERT_GE(value, -3e38f);
+        ASSERT_LE(value, 3e38f);
+        (value < 0 ? below : above)++;
+    }
+    EXPECT_GT(below, 0);
+    EXPECT_GT(above, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Tools/Serializable/RangeInt.h"
 
+#include <cstdint>
 #include <limits>
 #include <set>
 
@@ -12,7 +13,7 @@
 namespace {
 
 using Zelvo::Tools::Serializable::RangeInt;
-using Bounds = std::vector<std::pair<int, int>>;
+using Bounds = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
 class RangeIntTest : public ::testing::Test {
 protected:
@@ -23,7 +24,7 @@ TEST_F(RangeIntTest, DrawsUpToAndIncludingMax) {
     auto random = Testing::ScriptedRandomSource::Install();
     random->QueueInts({4});
     EXPECT_EQ(RangeInt(2, 4).GetRandom(), 4);
-    EXPECT_EQ(random->intBounds, (Bounds{{2, 5}}));
+    EXPECT_EQ(random->wideIntBounds, (Bounds{{2, 5}}));
 }
 
 TEST_F(RangeIntTest, EngineGeneratorGivesEveryValueFromMinToMaxAndNothingElse) {
@@ -34,12 +35,32 @@ TEST_F(RangeIntTest, EngineGeneratorGivesEveryValueFromMinToMaxAndNothingElse) {
     EXPECT_EQ(seen, (std::set<int>{2, 3, 4}));
 }
 
-TEST_F(RangeIntTest, MaxAtTheTopOfTheIntRangeDoesNotOverflow) {
+// The bound past `max` is drawn in 64 bits, so it exists at the top of the int range too.
+TEST_F(RangeIntTest, MaxAtTheTopOfTheIntRangeCanComeWithoutOverflow) {
     auto random = Testing::ScriptedRandomSource::Install();
     random->QueueInts({7});
     constexpr int kTop = std::numeric_limits<int>::max();
     EXPECT_EQ(RangeInt(0, kTop).GetRandom(), 7);
-    EXPECT_EQ(random->intBounds, (Bounds{{0, kTop}}));
+    EXPECT_EQ(random->wideIntBounds, (Bounds{{0, std::int64_t{kTop} + 1}}));
+}
+
+TEST_F(RangeIntTest, EngineGeneratorGivesBothValuesAtTheTopOfTheIntRange) {
+    Engine::Random::InitState(5);
+    constexpr int kTop = std::numeric_limits<int>::max();
+    const RangeInt range(kTop - 1, kTop);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(range.GetRandom());
+    EXPECT_EQ(seen, (std::set<int>{kTop - 1, kTop}));
+}
+
+TEST_F(RangeIntTest, EngineGeneratorCoversTheWholeIntRangeWithoutOverflow) {
+    auto random = Testing::ScriptedRandomSource::Install();
+    random->QueueBits({0, 0, 0xFFFFFFFF, 0xFFFFFFFF});
+    constexpr int kBottom = std::numeric_limits<int>::min();
+    constexpr int kTop = std::numeric_limits<int>::max();
+    const RangeInt range(kBottom, kTop);
+    EXPECT_EQ(range.GetRandom(), kBottom);
+    EXPECT_EQ(range.GetRandom(), kTop);
 }
 
 TEST_F(RangeIntTest, LengthIsMaxMinusMinEvenWhenNegative) {

@@ -109,6 +109,21 @@ TEST_F(SecondsPulseTest, OnceRoutinesIsDestroyedRegistrationsHoldButNothingPulse
     SecondsPulse::UnregisterRepeatCallback(b.Callback());
 }
 
+TEST_F(SecondsPulseTest, AFailingCallbackIsLoggedAndThePulseGoesOnAlsoForLaterCallbacks) {
+    SecondsPulse::RegisterRepeatCallback(a.Callback());
+    SecondsPulse::RegisterRepeatCallback(b.Callback());
+    a.during = [] { throw std::runtime_error("pulse callback failed"); };
+    Seconds(1);
+    EXPECT_EQ(Take(), Trace{"A@1"});  // the failure ends that pass
+    EXPECT_EQ(LogLines(), (std::vector<Engine::CapturingLogSink::Line>{
+                              {Engine::LogLevel::Error, "[SecondsPulse] pulse callback failed"}}));
+    Pulsed c{"C", &trace, {}};
+    SecondsPulse::RegisterRepeatCallback(c.Callback());
+    Seconds(2);
+    EXPECT_EQ(Take(), (Trace{"A@2", "B@2", "C@2", "A@3", "B@3", "C@3"}));
+    SecondsPulse::UnregisterRepeatCallback(c.Callback());
+}
+
 TEST_F(SecondsPulseTest, ANullCallbackIsRefused) {
     EXPECT_THROW(SecondsPulse::RegisterRepeatCallback(nullptr), std::invalid_argument);
     EXPECT_EQ(Testing::CountRootObjectsNamed("Routines"), 0);

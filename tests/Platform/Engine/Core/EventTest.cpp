@@ -116,6 +116,62 @@ TEST_F(EventTest, RaiseAndClearDropsEverySubscriptionAlsoWhenACallbackThrows) {
     EXPECT_EQ(RaiseAndTake(), Trace{});
 }
 
+// Changes from another thread with no raise running free the lists they replace at once.
+TEST_F(EventTest, ChangesFromAnotherThreadLeaveNoListsBehindWithoutARaise) {
+    event.Subscribe(Of(a));
+    std::thread([&] {
+        for (int i = 0; i < 20000; ++i) {
+            event.Subscribe(Of(b));
+            event.Unsubscribe(Of(b));
+        }
+    }).join();
+    EXPECT_EQ(event.PendingRetiredLists(), 0u);
+    EXPECT_EQ(RaiseAndTake(), Trace{"A"});
+}
+
+// A raise keeps walking its own list while another thread changes the event: the lists replaced
+// meanwhile are kept until a change finds no raise running (the sanitizer build sees any early free).
+TEST_F(EventTest, ListsReplacedFromAnotherThreadDuringARaiseWaitForItsEnd) {
+    Named c{"C", &trace};
+    std::size_t pendingDuringRaise = 0;
+    event.Subscribe([&] {
+        trace.push_back("first");
+        std::thread([&] {
+            event.Unsubscribe(Of(b));
+            event.Unsubscribe(Of(c));
+            for (int i = 0; i < 1000; ++i) {
+                event.Subscribe(Of(a));
+                event.Unsubscribe(Of(a));
+            }
+        }).join();
+        pendingDuringRaise = event.PendingRetiredLists();
+    });
+    event.Subscribe(Of(b));
+    event.Subscribe(Of(c));
+    EXPECT_EQ(RaiseAndTake(), (Trace{"first", "B", "C"}));
+    EXPECT_EQ(pendingDuringRaise, 2002u);
+    std::thread([&] { event.Subscribe(Of(a)); }).join();
+    EXPECT_EQ(event.PendingRetiredLists(), 0u);
+    EXPECT_EQ(RaiseAndTake(), (Trace{"first", "A"}));
+}
+
+// Changes that callbacks make during a raise on the main thread are freed when the raise ends.
+TEST_F(EventTest, ListsReplacedByCallbacksAreFreedWhenTheRaiseEnds) {
+    std::size_t pendingDuringRaise = 0;
+    event.Subscribe([&] {
+        for (int i = 0; i < 10; ++i) {
+            event.Subscribe(Of(a));
+            event.Unsubscribe(Of(a));
+        }
+        pendingDuringRaise = event.PendingRetiredLists();
+    });
+    for (int frame = 0; frame < 3; ++frame) {
+        event.Raise();
+        EXPECT_EQ(pendingDuringRaise, 20u);
+        EXPECT_EQ(event.PendingRetiredLists(), 0u);
+    }
+}
+
 // While eight threads subscribe and unsubscribe, the main thread raises. Every raise must see each
 // callback at most once, and at the end exactly the callbacks that stayed subscribed remain, once.
 TEST(EventConcurrency, SubscribingFromEightThreadsWhileRaisingLosesAndDoublesNothing) {

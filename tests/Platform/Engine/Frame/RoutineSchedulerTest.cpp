@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/Core/NotSupportedError.h"
+#include "Platform/Engine/Core/NullReferenceException.h"
 #include "Platform/Engine/Frame/GameTimeWait.h"
 #include "Platform/Engine/Frame/RealtimeWait.h"
 #include "Platform/Engine/Frame/Runtime.h"
@@ -305,8 +306,8 @@ TEST_F(RoutineSchedulerTest, AStopForAnotherComponentLeavesTheRoutineRunning) {
 
 TEST_F(RoutineSchedulerTest, NullArgumentsAreRefused) {
     EXPECT_THROW(Scheduler().Start(*host, nullptr), std::invalid_argument);
-    EXPECT_THROW(Scheduler().Stop(*host, Engine::RoutineHandle{}), std::invalid_argument);
-    EXPECT_THROW(Scheduler().Stop(*host, std::shared_ptr<Engine::StepSequence>{}), std::invalid_argument);
+    EXPECT_THROW(Scheduler().Stop(*host, Engine::RoutineHandle{}), Engine::NullReferenceException);
+    EXPECT_THROW(Scheduler().Stop(*host, std::shared_ptr<Engine::StepSequence>{}), Engine::NullReferenceException);
 }
 
 TEST_F(RoutineSchedulerTest, ADestroyedComponentCannotStartRoutines) {

@@ -1,5 +1,7 @@
 #include "Platform/Engine/Objects/SceneObject.h"
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -168,5 +170,65 @@ TEST_F(SceneObjectTest, ThrowingMomentIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(Take(), (Moments{"A.OnStart", "A.OnFrame"}));
     EXPECT_EQ(LogLines(), (std::vector<Engine::CapturingLogSink::Line>{{Engine::LogLevel::Error, "update failed"}}));
 }
+
+// A required companion stays while the component that requires it is there; destroying the whole
+// object, or the requiring component first, still works.
+struct CompanionCase {
+    const char* name;
+    std::function<void(SceneObject& object)> destroy;
+    bool bodyStays;
+    bool refused;
+};
+
+class RequiredCompanionTest : public SceneObjectTest, public ::testing::WithParamInterface<CompanionCase> {};
+
+std::shared_ptr<Engine::Object> FirstBody(SceneObject& object) { return object.GetComponent<Body>(); }
+std::shared_ptr<Engine::Object> TheMover(SceneObject& object) { return object.GetComponent<Mover>(); }
+
+TEST_P(RequiredCompanionTest, DestroyingTheCompanion) {
+    auto object = SceneObject::Create("A");
+    auto mover = object->AddComponent<Mover>();
+    auto body = object->GetComponent<Body>();
+    GetParam().destroy(*object);
+    RunFrame();
+    EXPECT_EQ(!body->IsDestroyed(), GetParam().bodyStays);
+    EXPECT_EQ(object->GetComponent<Body>() == body, GetParam().bodyStays);
+    if (GetParam().refused) {
+        EXPECT_FALSE(mover->IsDestroyed());
+        EXPECT_EQ(LogLines(), (std::vector<Engine::CapturingLogSink::Line>{
+                                  {Engine::LogLevel::Error, "Cannot destroy Body on A: Mover requires it"}}));
+    } else {
+        EXPECT_TRUE(LogLines().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RequiredCompanionTest,
+    ::testing::Values(
+        CompanionCase{"AloneAtOnce", [](SceneObject& o) { Engine::Object::DestroyNow(FirstBody(o)); }, true, true},
+        CompanionCase{"AloneAtTheEndOfTheFrame", [](SceneObject& o) { Engine::Object::Destroy(FirstBody(o)); }, true,
+                      true},
+        CompanionCase{"AfterTheRequirer",
+                      [](SceneObject& o) {
+                          Engine::Object::DestroyNow(TheMover(o));
+                          Engine::Object::DestroyNow(FirstBody(o));
+                      },
+                      false, false},
+        CompanionCase{"AfterTheRequirerAtTheEndOfTheFrame",
+                      [](SceneObject& o) {
+                          Engine::Object::Destroy(TheMover(o));
+                          Engine::Object::Destroy(FirstBody(o));
+                      },
+                      false, false},
+        CompanionCase{"WithTheWholeObject", [](SceneObject& o) { Engine::Object::DestroyNow(o.SharedFromThis()); },
+                      false, false},
+        CompanionCase{"WhileAnotherStandsIn",
+                      [](SceneObject& o) {
+                          auto first = FirstBody(o);
+                          o.AddComponent<Body>();
+                          Engine::Object::DestroyNow(first);
+                      },
+                      false, false}),
+    [](const ::testing::TestParamInfo<CompanionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
