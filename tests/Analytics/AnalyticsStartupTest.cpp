@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "Platform/Adjust/Adjust.h"
 #include "Platform/Crashlytics/Crashlytics.h"
 #include "Platform/Engine/App/Application.h"
+#include "Platform/Engine/Storage/PlayerPrefs.h"
 #include "Platform/Firebase/FirebaseAnalytics.h"
 #include "Platform/Firebase/FirebaseApp.h"
 #include "tests/Analytics/Support/AnalyticsTestSupport.h"
@@ -140,6 +142,33 @@ TEST_F(AnalyticsStartupTest, TheGamesStartUpOrderThenOneEventOnePropertyAndOnePu
                           }));
     EXPECT_TRUE(attributions.empty());
     AdjustAnalytics::AdjustAnalyticsProvider::AttributionGotEvent().Unsubscribe(onAttribution);
+}
+
+// A start that forgets Init is refused before the provider starts its client or writes its install
+// flag, so the next, correct start on the same data folder still sends the installation's event.
+TEST_F(AnalyticsStartupTest, AStartWithoutInitKeepsTheInstallEventForTheNextStart) {
+    using Client = ::Firebase::Analytics::FirebaseAnalytics;
+    const auto config = std::make_shared<FirebaseAnalytics::FirebaseAnalyticsConfig>();
+    {
+        AnalyticsController controller;
+        controller.CreateProcessor<StartupProcessor>();
+        try {
+            controller.CreateProvider<FirebaseAnalytics::FirebaseAnalyticsProvider>(config);
+            FAIL() << "expected an error";
+        } catch (const std::logic_error& error) {
+            EXPECT_STREQ(error.what(), "Init must be called before creating a provider");
+        }
+        controller.TrackEvent(AnalyticsEventName::RateUs, nullptr, true);
+        EXPECT_TRUE(Client::Calls().Lines().empty());
+    }
+    Engine::PlayerPrefs::Close();  // the first run ends; the next one opens the same data folder
+
+    AnalyticsController controller;
+    controller.Init([] { return 9; });
+    controller.CreateProcessor<StartupProcessor>();
+    controller.CreateProvider<FirebaseAnalytics::FirebaseAnalyticsProvider>(config);
+    EXPECT_EQ(Client::Calls().Lines(), (Texts{"SetAnalyticsCollectionEnabled(enabled=true)",
+                                              R"(LogEvent(name="Install", InstallMode="Unknown", GameTime=9))"}));
 }
 
 }  // namespace
