@@ -30,6 +30,9 @@ public:
     // The game's current game time, as a whole number.
     using GetGameTimeCallbackDelegate = Engine::Delegate<std::int32_t()>;
 
+    // Makes the user-property store, which reads the installer name and the install mode from
+    // Engine::Application now: without an installer name it logs the warning
+    // "Property InstallerName is null" (set one first to avoid it).
     AnalyticsController();
     ~AnalyticsController() override;
 
@@ -45,6 +48,8 @@ public:
     template <class TProvider, class TConfig>
     void CreateProvider(std::shared_ptr<TConfig> config);
 
+    // The store's share of a price. Until one of these is called the tax is 15 % (PriceMultiplier
+    // 0.85); SetStoreTaxInPercent(0) reports full prices. Set it before the first purchase.
     void SetStoreTaxInPercent(std::int32_t tax);
     void SetStoreTaxAsMultiplier(double multiplier);
 

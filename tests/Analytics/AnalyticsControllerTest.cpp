@@ -1,5 +1,6 @@
 #include "Analytics/AnalyticsController.h"
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -156,6 +157,7 @@ struct MissingStep {
     bool emptyCallback;
     bool processor;
     const char* error;
+    friend void PrintTo(const MissingStep& step, std::ostream* os) { *os << step.name; }
 };
 
 class CreateProviderTooEarlyTest : public Testing::EngineTest, public ::testing::WithParamInterface<MissingStep> {};
