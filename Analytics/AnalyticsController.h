@@ -30,6 +30,9 @@ public:
     // The game's current game time, as a whole number.
     using GetGameTimeCallbackDelegate = Engine::Delegate<std::int32_t()>;
 
+    // Makes the user-property store, which reads the installer name and the install mode from
+    // Engine::Application now: without an installer name it logs the warning
+    // "Property InstallerName is null" (set one first to avoid it).
     AnalyticsController();
     ~AnalyticsController() override;
 
@@ -38,11 +41,15 @@ public:
     template <class TProcessor>
     void CreateProcessor();
 
-    // Throws std::logic_error before CreateProcessor, and std::invalid_argument for a null asset;
-    // nothing changes then.
+    // Throws std::logic_error before CreateProcessor or before Init (the provider's install event
+    // reads the game time), and std::invalid_argument for a null asset. Everything is checked before
+    // anything changes: no client is started, no install flag is written and no provider is listed,
+    // so a later correct start still sends the installation's "Install" event.
     template <class TProvider, class TConfig>
     void CreateProvider(std::shared_ptr<TConfig> config);
 
+    // The store's share of a price. Until one of these is called the tax is 15 % (PriceMultiplier
+    // 0.85); SetStoreTaxInPercent(0) reports full prices. Set it before the first purchase.
     void SetStoreTaxInPercent(std::int32_t tax);
     void SetStoreTaxAsMultiplier(double multiplier);
 
@@ -94,6 +101,7 @@ void AnalyticsController::CreateProvider(std::shared_ptr<TConfig> config) {
     static_assert(std::is_base_of_v<AnalyticsProvider<TConfig>, TProvider>,
                   "a provider derives from AnalyticsProvider of its configuration");
     if (_processor == nullptr) throw std::logic_error("Processor must be created before creating a provider");
+    if (!_getGameTimeCallback) throw std::logic_error("Init must be called before creating a provider");
     if (!config) throw std::invalid_argument("A provider needs its configuration asset");
     Tools::Log::Log::Info(this, "Create provider " + TProvider::StaticClass().simpleName);
     auto provider = std::make_unique<TProvider>();

@@ -40,6 +40,8 @@ public:
     }
 
     // Stores the store, then records the start-up properties and subscribes to the game's events.
+    // The store already holds the installer name and install mode, read when the controller made it
+    // (the warning "Property InstallerName is null" comes from there).
     void Init(AnalyticsUserProperties& userProperties);
 
     // Adds the game's own entries to the parameters of a provider's install event.

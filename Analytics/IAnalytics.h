@@ -9,6 +9,11 @@
 namespace Zelvo::Analytics {
 
 // What the game can tell analytics: identity, user properties, events and completed purchases.
+//
+// `isImportant` is the caller's mark for a property or event that must reach every service; each
+// provider decides what an unmarked one gets. The analytics event service's configuration
+// (FirebaseAnalyticsConfig) sends only important events and important user properties unless its
+// asset sets "trackOnlyImportantEvents" or "setOnlyImportantUserProperties" to false.
 class IAnalytics {
 public:
     virtual ~IAnalytics() = default;

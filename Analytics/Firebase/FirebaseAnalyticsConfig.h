@@ -17,6 +17,8 @@ public:
                    Engine::Access::Public);
     }
 
+    // Both are on unless the asset turns them off: by default only what the caller marks
+    // isImportant reaches the service.
     // When set, user properties that are not important are not sent.
     bool setOnlyImportantUserProperties = true;
     // When set, events that are not important are not sent.

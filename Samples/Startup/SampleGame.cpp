@@ -1,4 +1,4 @@
-#include "Samples/Startup/SampleGame.h"
+#include "SampleGame.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Samples/Startup/SampleOptions.h"
+#include "SampleOptions.h"
 
 namespace Sample {
 

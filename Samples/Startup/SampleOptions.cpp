@@ -1,4 +1,4 @@
-#include "Samples/Startup/SampleOptions.h"
+#include "SampleOptions.h"
 
 #include <charconv>
 

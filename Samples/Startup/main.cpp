@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "Samples/Startup/SampleGame.h"
-#include "Samples/Startup/SampleOptions.h"
+#include "SampleGame.h"
+#include "SampleOptions.h"
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "zelvo_sample";

@@ -20,6 +20,10 @@ public:
     using Callback = Engine::Delegate<void()>;
 
     // Each returns the routine's handle, or null once the host has been destroyed.
+    //
+    // A repeat first calls one interval after its start. Its next interval starts at the frame its
+    // callback ran, with no catch-up for the part of a frame that overshot: 0.25 s repeats run 11
+    // times in 3 s at 30 frames a second (every 8th frame) and 10 times at 10 (every 3rd frame).
     static Engine::RoutineHandle WaitForSeconds(float delay, Callback callback);
     static Engine::RoutineHandle WaitForSecondsRealtime(float delay, Callback callback);
     static Engine::RoutineHandle RepeatEverySeconds(float repeatDelay, Callback repeatCallback);

@@ -8,8 +8,10 @@
 
 namespace Zelvo::Tools::Singleton {
 
-// A configuration asset loaded from the resources folder, under the simple name of its class, on
-// first use. A missing asset is reported at every access and tried again at the next.
+// A configuration asset loaded on first use from `<Engine::Resources::Folder()>/<simple class
+// name>.json` (the folder is "Resources" under the working folder unless Resources::SetFolder names
+// another; the class MyGameConfig reads Resources/MyGameConfig.json). A missing asset is reported at
+// every access, with the file it looked for, and tried again at the next.
 template <class T>
 class ConfigSingleton : public Engine::DataAsset {
     ZELVO_CLASS(ConfigSingleton, Engine::DataAsset, "Zelvo::Tools::Singleton")
@@ -19,7 +21,9 @@ public:
         if (Engine::IsNull(instance_)) {
             instance_ = Engine::Resources::Load<T>(T::StaticClass().simpleName);
             if (Engine::IsNull(instance_)) {
-                Log::Log::Error(T::StaticClass(), "A required asset is missing in the Resources folder");
+                const auto file = Engine::Resources::Folder() / (T::StaticClass().simpleName + ".json");
+                Log::Log::Error(T::StaticClass(), "A required asset is missing in the Resources folder (looked for " +
+                                                      file.string() + ")");
             }
         }
         return instance_;

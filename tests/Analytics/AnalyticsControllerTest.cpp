@@ -1,5 +1,6 @@
 #include "Analytics/AnalyticsController.h"
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -149,32 +150,61 @@ TEST_F(TwoProvidersTest, StoreChangesReachEveryProviderFromInitOn) {
     EXPECT_TRUE(LogTexts().empty());
 }
 
-TEST_F(ControllerBeforeInitTest, CreatingAProviderBeforeTheProcessorFailsAndChangesNothing) {
+// A start-up step left out: CreateProvider refuses before anything changes, so no client is started,
+// no install flag is written and no provider joins the list.
+struct MissingStep {
+    const char* name;
+    bool init;
+    bool emptyCallback;
+    bool processor;
+    const char* error;
+    friend void PrintTo(const MissingStep& step, std::ostream* os) { *os << step.name; }
+};
+
+class CreateProviderTooEarlyTest : public Testing::EngineTest, public ::testing::WithParamInterface<MissingStep> {};
+
+TEST_P(CreateProviderTooEarlyTest, FailsAndChangesNothing) {
+    RecordingProvider::journal.clear();
     AnalyticsController fresh;
-    fresh.Init([] { return 0; });
+    if (GetParam().init) {
+        fresh.Init(GetParam().emptyCallback ? AnalyticsController::GetGameTimeCallbackDelegate()
+                                            : AnalyticsController::GetGameTimeCallbackDelegate([] { return 0; }));
+    }
+    if (GetParam().processor) fresh.CreateProcessor<TestProcessor>();
     ClearLog();
     try {
         fresh.CreateProvider<RecordingProvider>(RecordingProvider::MakeConfig("P"));
         FAIL() << "expected an error";
     } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "Processor must be created before creating a provider");
+        EXPECT_STREQ(error.what(), GetParam().error);
     }
     EXPECT_TRUE(LogTexts().empty());
-    EXPECT_TRUE(RecordingProvider::journal.empty());
+    EXPECT_TRUE(RecordingProvider::journal.empty()) << "the provider was not activated";
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("RecordingProvider_InstallSent"));
     fresh.TrackEvent("RateUs", nullptr, true);
     EXPECT_TRUE(RecordingProvider::journal.empty()) << "no provider was added";
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Steps, CreateProviderTooEarlyTest,
+    ::testing::Values(
+        MissingStep{"NoProcessor", true, false, false, "Processor must be created before creating a provider"},
+        MissingStep{"NoProcessorNorInit", false, false, false, "Processor must be created before creating a provider"},
+        MissingStep{"NoInit", false, false, true, "Init must be called before creating a provider"},
+        MissingStep{"InitWithoutCallback", true, true, true, "Init must be called before creating a provider"}),
+    [](const ::testing::TestParamInfo<MissingStep>& info) { return std::string(info.param.name); });
+
 TEST_F(ControllerBeforeInitTest, StoreChangesReachNoProvider) {
+    RecordingProvider::journal.clear();
+    Engine::PlayerPrefs::SetInt("RecordingProvider_InstallSent", 1);
     AnalyticsController controller;
     controller.CreateProcessor<TestProcessor>();
-    controller.CreateProvider<RecordingProvider>(RecordingProvider::MakeConfig("P"));
-    RecordingProvider::journal.clear();
     controller.UserProperties().SetProperty("PlayerLevel", 3, true);
-    EXPECT_TRUE(RecordingProvider::journal.empty());
     controller.Init([] { return 0; });
+    controller.CreateProvider<RecordingProvider>(RecordingProvider::MakeConfig("P"));
     controller.UserProperties().SetProperty("PlayerLevel", 4, true);
-    EXPECT_EQ(RecordingProvider::journal, Texts{"P SetUserProperty PlayerLevel=4 !"});
+    EXPECT_EQ(RecordingProvider::journal, (Texts{"P Activate", "P SetUserProperty PlayerLevel=4 !"}))
+        << "the change made before Init is not passed on later";
 }
 
 TEST_F(TwoProvidersTest, EveryProviderReadsTheSameDictionaryObjectOrItsAbsence) {

@@ -15,7 +15,11 @@ std::string_view InstallModeName(InstallMode mode);
 // test) sets these before the game starts.
 class Application {
 public:
-    // Folder of the application's durable data (player preferences among it).
+    // Folder of the application's durable data (player preferences among it). Unless set, it is
+    // $HOME/.local/share/zelvo (or "zelvo-data" under the working folder when HOME is unset), one
+    // folder that every run of every program of this user on the machine shares: preferences such
+    // as the analytics install flags written by one run are found by the next. A program or test
+    // that wants a fresh start sets a folder of its own before the first use of the preferences.
     static std::string DataPath();
     static void SetDataPath(std::string path);
 
@@ -25,7 +29,9 @@ public:
     static bool IsPlaying();
     static void SetIsPlaying(bool playing);
 
-    // The store application that installed the game; none when the device reports none.
+    // The store application that installed the game; none when the device reports none (also the
+    // default). Set it before analytics starts: the analytics user-property store reads it when it
+    // is made, and warns "Property InstallerName is null" when there is none.
     static std::optional<std::string> InstallerName();
     static void SetInstallerName(std::optional<std::string> name);
     static InstallMode GetInstallMode();

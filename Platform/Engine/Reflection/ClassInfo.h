@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -44,7 +45,8 @@ struct FieldInfo {
     std::function<void(Inspectable& target, const Inspectable& source, const ObjectRemap&)> copy;
     // Sets the field from a value of exactly its type, as a scene does; false when the type differs.
     std::function<bool(Inspectable&, std::any& value)> assign;
-    std::string tooltip;  // shown by the editor beside the field
+    const std::type_info* type = nullptr;  // the field's declared type, for messages
+    std::string tooltip;                   // shown by the editor beside the field
 
     bool Has(unsigned flag) const { return (flags & flag) != 0; }
     // Stored with the scene or asset: public, or carrying the serialized-field marker.

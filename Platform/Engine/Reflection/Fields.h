@@ -166,6 +166,7 @@ public:
         field.access = access;
         field.flags = flags;
         field.declaringClass = &info_;
+        field.type = &typeid(T);
         field.isSet = [member](const Inspectable& owner) { return IsValueSet(static_cast<const C&>(owner).*member); };
         field.load = [member](Inspectable& owner, const nlohmann::json& json) {
             LoadValue(static_cast<C&>(owner).*member, json);

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "Platform/Engine/Reflection/TypeName.h"
+
 namespace Engine {
 
 void AssignSerializedField(Inspectable& target, std::string_view name, std::any value) {
@@ -13,8 +15,11 @@ void AssignSerializedField(Inspectable& target, std::string_view name, std::any 
         const FieldInfo& field = **it;
         if (field.name != name) continue;
         if (!field.assign || !field.assign(target, value)) {
-            throw std::invalid_argument("Field " + field.name + " of " + type.fullName +
-                                        " does not take a value of this type");
+            const std::string start = "Field " + field.name + " of " + type.fullName + " is of type " +
+                                      (field.type ? DemangledName(*field.type) : std::string("unknown"));
+            if (!field.assign) throw std::invalid_argument(start + ", which cannot be copied in");
+            if (!value.has_value()) throw std::invalid_argument(start + " and was given no value");
+            throw std::invalid_argument(start + " and does not take a value of type " + DemangledName(value.type()));
         }
         return;
     }

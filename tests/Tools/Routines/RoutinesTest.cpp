@@ -100,6 +100,27 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RoutinesLateFrameTest,
                                            LateFrameCase{"RealTime", &Routines::RepeatEverySecondsRealtime, true}),
                          Testing::CaseName());
 
+// The next interval starts at the frame whose callback ran, so the part of a frame that overshot the
+// interval is lost: at 30 frames a second a 0.25 s repeat waits 8 frames (0.267 s) per call.
+struct FrameRateCase {
+    int framesPerSecond;
+    int callsInThreeSeconds;
+    friend void PrintTo(const FrameRateCase& c, std::ostream* os) { *os << c.framesPerSecond << " fps"; }
+};
+
+class RoutinesFrameRateTest : public RoutinesTest, public ::testing::WithParamInterface<FrameRateCase> {};
+
+TEST_P(RoutinesFrameRateTest, AQuarterSecondRepeatRunsAsOftenAsWholeFramesFitTheInterval) {
+    Routines::RepeatEverySeconds(0.25f, Recorder());
+    const int fps = GetParam().framesPerSecond;
+    Frames(3 * fps, 1.0 / fps);
+    EXPECT_EQ(static_cast<int>(gameTimes.size()), GetParam().callsInThreeSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, RoutinesFrameRateTest,
+                         ::testing::Values(FrameRateCase{30, 11}, FrameRateCase{10, 10}, FrameRateCase{4, 12}),
+                         [](const auto& info) { return std::to_string(info.param.framesPerSecond) + "fps"; });
+
 // Time scale 0 freezes game time but not real time.
 struct TimeScaleCase {
     const char* name;

@@ -1,5 +1,8 @@
 #include "Tools/Singleton/ConfigSingleton.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/Assets/Resources.h"
@@ -19,15 +22,20 @@ public:
     }
 };
 
-using ConfigSingletonTest = Testing::EngineTest;
-
-constexpr const char* kMissing = "[GameSettings] A required asset is missing in the Resources folder";
+class ConfigSingletonTest : public Testing::EngineTest {
+protected:
+    // The system's own text first, then the file it looked for.
+    std::string Missing() const {
+        return "[GameSettings] A required asset is missing in the Resources folder (looked for " +
+               (resourcesFolder_ / "GameSettings.json").string() + ")";
+    }
+};
 
 TEST_F(ConfigSingletonTest, MissingAssetIsReportedAtEveryAccessAndTriedAgain) {
     EXPECT_EQ(GameSettings::Instance(), nullptr);
     EXPECT_EQ(GameSettings::Instance(), nullptr);
-    EXPECT_EQ(LogLines(), (std::vector<Engine::CapturingLogSink::Line>{{Engine::LogLevel::Error, kMissing},
-                                                                       {Engine::LogLevel::Error, kMissing}}));
+    EXPECT_EQ(LogLines(), (std::vector<Engine::CapturingLogSink::Line>{{Engine::LogLevel::Error, Missing()},
+                                                                       {Engine::LogLevel::Error, Missing()}}));
     WriteResource("GameSettings", R"({"_lives": 5})");
     auto settings = GameSettings::Instance();
     ASSERT_NE(settings, nullptr);

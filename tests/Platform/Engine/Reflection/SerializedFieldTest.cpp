@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -48,5 +50,38 @@ TEST_F(SerializedFieldTest, RefusesOtherTypesUnstoredAndUnknownFields) {
     EXPECT_THROW(Engine::SetSerializedField(*settings, "missing", 4), std::invalid_argument);
     EXPECT_EQ(settings->Count(), 0);
 }
+
+// A value of the wrong type is refused with both types named, so the caller sees what to pass.
+struct WrongTypeCase {
+    const char* name;
+    const char* field;
+    std::any value;
+    const char* message;
+    friend void PrintTo(const WrongTypeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SerializedFieldWrongTypeTest : public Testing::EngineTest, public ::testing::WithParamInterface<WrongTypeCase> {};
+
+TEST_P(SerializedFieldWrongTypeTest, NamesTheFieldsTypeAndTheTypeGiven) {
+    const auto settings = Engine::SceneObject::Create("A")->AddComponent<Settings>();
+    try {
+        Engine::AssignSerializedField(*settings, GetParam().field, GetParam().value);
+        FAIL() << "expected an error";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SerializedFieldWrongTypeTest,
+    ::testing::Values(
+        WrongTypeCase{"DoubleForInt", "_count", std::any(4.0),
+                      "Field _count of Testing::Settings is of type int and does not take a value of type double"},
+        WrongTypeCase{"IntForObject", "_target", std::any(4),
+                      "Field _target of Testing::Settings is of type std::shared_ptr<Engine::SceneObject> and does not "
+                      "take a value of type int"},
+        WrongTypeCase{"Nothing", "_count", std::any(),
+                      "Field _count of Testing::Settings is of type int and was given no value"}),
+    [](const ::testing::TestParamInfo<WrongTypeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
