@@ -11,7 +11,7 @@ namespace Zelvo::Tools::Singleton {
 // A configuration asset loaded on first use from `<Engine::Resources::Folder()>/<simple class
 // name>.json` (the folder is "Resources" under the working folder unless Resources::SetFolder names
 // another; the class MyGameConfig reads Resources/MyGameConfig.json). A missing asset is reported at
-// every access, with the file it looked for, and tried again at the next.
+// every access, followed by a line naming the file it looked for, and tried again at the next.
 template <class T>
 class ConfigSingleton : public Engine::DataAsset {
     ZELVO_CLASS(ConfigSingleton, Engine::DataAsset, "Zelvo::Tools::Singleton")
@@ -21,9 +21,10 @@ public:
         if (Engine::IsNull(instance_)) {
             instance_ = Engine::Resources::Load<T>(T::StaticClass().simpleName);
             if (Engine::IsNull(instance_)) {
+                // The system's line stays exactly as it is; where it looked follows on a line of its own.
                 const auto file = Engine::Resources::Folder() / (T::StaticClass().simpleName + ".json");
-                Log::Log::Error(T::StaticClass(), "A required asset is missing in the Resources folder (looked for " +
-                                                      file.string() + ")");
+                Log::Log::Error(T::StaticClass(), "A required asset is missing in the Resources folder");
+                Log::Log::Info(T::StaticClass(), "Looked for " + file.string());
             }
         }
         return instance_;

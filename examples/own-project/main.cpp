@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     Engine::Runtime::Get().SetClock(clock);
 
     const auto tuning = Tuning::Instance();
-    if (!tuning) return 1;  // the error line names the file it looked for
+    if (!tuning) return 1;  // the log names the file it looked for
 
     const auto hero = Engine::SceneObject::Create("Hero");
     const auto spinner = hero->AddComponent<Spinner>();

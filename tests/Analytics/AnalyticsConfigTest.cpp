@@ -64,9 +64,9 @@ TEST_F(AnalyticsConfigTest, MembersMissingFromTheAssetsKeepTheirDefaults) {
 
 TEST_F(AnalyticsConfigTest, AMissingAssetIsReportedAndGivesNothing) {
     EXPECT_EQ(FirebaseAnalyticsConfig::Instance(), nullptr);
-    EXPECT_EQ(LogTexts(),
-              Texts{"[FirebaseAnalyticsConfig] A required asset is missing in the Resources folder (looked for " +
-                    (resourcesFolder_ / "FirebaseAnalyticsConfig.json").string() + ")"});
+    EXPECT_EQ(LogTexts(), (Texts{"[FirebaseAnalyticsConfig] A required asset is missing in the Resources folder",
+                                 "[FirebaseAnalyticsConfig] Looked for " +
+                                     (resourcesFolder_ / "FirebaseAnalyticsConfig.json").string()}));
 }
 
 TEST_F(AnalyticsConfigTest, AnEventTokenOfTheWrongShapeIsLoggedAndTheListKeepsItsDefault) {

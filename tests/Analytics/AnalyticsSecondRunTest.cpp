@@ -24,12 +24,12 @@ using AnalyticsSecondRunTest = Testing::EngineTest;
 // flag, so the next, correct start on the same data folder still sends the installation's event.
 TEST_F(AnalyticsSecondRunTest, AStartWithoutInitKeepsTheInstallEventForTheNextStart) {
     using Client = ::Firebase::Analytics::FirebaseAnalytics;
-    const auto config = std::make_shared<Firebase::FirebaseAnalyticsConfig>();
+    const auto config = std::make_shared<Zelvo::Analytics::Firebase::FirebaseAnalyticsConfig>();
     {
         AnalyticsController controller;
         controller.CreateProcessor<TestProcessor>();
         try {
-            controller.CreateProvider<Firebase::FirebaseAnalyticsProvider>(config);
+            controller.CreateProvider<Zelvo::Analytics::Firebase::FirebaseAnalyticsProvider>(config);
             FAIL() << "expected an error";
         } catch (const std::logic_error& error) {
             EXPECT_STREQ(error.what(), "Init must be called before creating a provider");
@@ -42,7 +42,7 @@ TEST_F(AnalyticsSecondRunTest, AStartWithoutInitKeepsTheInstallEventForTheNextSt
     AnalyticsController controller;
     controller.Init([] { return 9; });
     controller.CreateProcessor<TestProcessor>();
-    controller.CreateProvider<Firebase::FirebaseAnalyticsProvider>(config);
+    controller.CreateProvider<Zelvo::Analytics::Firebase::FirebaseAnalyticsProvider>(config);
     EXPECT_EQ(Client::Calls().Lines(), (Texts{"SetAnalyticsCollectionEnabled(enabled=true)",
                                               R"(LogEvent(name="Install", InstallMode="Unknown", GameTime=9))"}));
 }

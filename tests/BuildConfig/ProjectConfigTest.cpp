@@ -37,10 +37,9 @@ TEST_F(ProjectConfigTest, LoadsEveryFieldFromTheAsset) {
 
 TEST_F(ProjectConfigTest, MissingAssetIsReportedUnderItsClassName) {
     EXPECT_EQ(ProjectConfig::Instance(), nullptr);
-    EXPECT_EQ(
-        LogTexts(),
-        (std::vector<std::string>{"[ProjectConfig] A required asset is missing in the Resources folder (looked for " +
-                                  (resourcesFolder_ / "ProjectConfig.json").string() + ")"}));
+    EXPECT_EQ(LogTexts(), (std::vector<std::string>{
+                              "[ProjectConfig] A required asset is missing in the Resources folder",
+                              "[ProjectConfig] Looked for " + (resourcesFolder_ / "ProjectConfig.json").string()}));
 }
 
 TEST_F(ProjectConfigTest, PrebuildOfTheLoadedAssetChangesNoFieldAndWritesNoFile) {

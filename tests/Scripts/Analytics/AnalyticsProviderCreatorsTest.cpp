@@ -68,7 +68,12 @@ TEST_P(ProviderCreatorTest, CreatesItsProviderOnlyWhenTheAssetIsPresentAndEnable
         case Creator::Crashlytics: created = CrashlyticsAnalyticsProviderCreator::Create(controller); break;
     }
     EXPECT_EQ(created, c.created);
-    EXPECT_EQ(LogTexts(), c.log);
+    Texts expected = c.log;
+    if (!c.asset) {
+        const std::string asset = AssetName(c.creator);
+        expected.push_back("[" + asset + "] Looked for " + (resourcesFolder_ / (asset + ".json")).string());
+    }
+    EXPECT_EQ(LogTexts(), expected);
 
     // The attribution creator's callback hears attributions only when it created its provider.
     ::Adjust::AdjustAttribution attribution;

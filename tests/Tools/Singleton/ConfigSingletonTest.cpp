@@ -24,23 +24,25 @@ public:
 
 class ConfigSingletonTest : public Testing::EngineTest {
 protected:
-    // The system's own text first, then the file it looked for.
-    std::string Missing() const {
-        return "[GameSettings] A required asset is missing in the Resources folder (looked for " +
-               (resourcesFolder_ / "GameSettings.json").string() + ")";
+    // The system's own line, then the file it looked for.
+    std::vector<Engine::CapturingLogSink::Line> Missing() const {
+        return {
+            {Engine::LogLevel::Error, "[GameSettings] A required asset is missing in the Resources folder"},
+            {Engine::LogLevel::Info, "[GameSettings] Looked for " + (resourcesFolder_ / "GameSettings.json").string()}};
     }
 };
 
 TEST_F(ConfigSingletonTest, MissingAssetIsReportedAtEveryAccessAndTriedAgain) {
     EXPECT_EQ(GameSettings::Instance(), nullptr);
     EXPECT_EQ(GameSettings::Instance(), nullptr);
-    EXPECT_EQ(LogLines(), (std::vector<Engine::CapturingLogSink::Line>{{Engine::LogLevel::Error, Missing()},
-                                                                       {Engine::LogLevel::Error, Missing()}}));
+    auto twice = Missing();
+    for (const auto& line : Missing()) twice.push_back(line);
+    EXPECT_EQ(LogLines(), twice);
     WriteResource("GameSettings", R"({"_lives": 5})");
     auto settings = GameSettings::Instance();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->_lives, 5);
-    EXPECT_EQ(LogLines().size(), 2u);
+    EXPECT_EQ(LogLines().size(), 4u);
 }
 
 TEST_F(ConfigSingletonTest, PresentAssetIsLoadedOnceUnderTheClassName) {
