@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <typeinfo>
 #include <utility>
 
@@ -73,7 +74,7 @@ Engine::FireAndForget GeoIP::SendRequest() {
             request->GetResult() == Engine::WebRequest::Result::ProtocolError) {
             HandleGetCountryServiceNotAvailable();
         } else {
-            ParseResponse(request->Text());
+            ParseResponse(request->Text(), request->Error());
         }
         request->Dispose();
     } catch (const std::exception& error) {
@@ -82,8 +83,9 @@ Engine::FireAndForget GeoIP::SendRequest() {
     }
 }
 
-void GeoIP::ParseResponse(const std::string& responseText) {
+void GeoIP::ParseResponse(const std::string& responseText, const std::string& refusal) {
     try {
+        if (!refusal.empty()) throw std::runtime_error("The reply was refused: " + refusal);
         GeoIPReply reply = GeoIPReply::Parse(responseText);
         if (reply.countryCode) {
             countryCode_ = std::move(*reply.countryCode);
