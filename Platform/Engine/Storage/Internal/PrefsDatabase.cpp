@@ -297,26 +297,25 @@ void PrefsDatabase::Reach() {
         Open(false);
         if (!db_ || readOnly_) return;
     }
-    if (WriteHeld()) {
-        unreachable_ = false;
-        EngineLog::Log("PlayerPrefs: reached " + file_.string() + " and stored the " + Changes(held_.size()) +
-                       " kept in memory");
-        held_.clear();
-    }
+    WriteHeld();
 }
 
-bool PrefsDatabase::WriteHeld() {
-    if (held_.empty()) return true;
+void PrefsDatabase::WriteHeld() {
     int result = Execute(db_, "BEGIN IMMEDIATE");
     for (auto change = held_.begin(); IsSuccess(result) && change != held_.end(); ++change) result = Apply(*change);
     if (IsSuccess(result)) result = Execute(db_, "COMMIT");
-    if (IsSuccess(result)) return true;
-    const std::string error = sqlite3_errmsg(db_);
-    Execute(db_, "ROLLBACK");
-    if (IsBusy(result)) return false;  // still held by another process; tried again at the next call
-    EngineLog::LogError("PlayerPrefs: cannot store the " + Changes(held_.size()) + " kept in memory (" + error + ")");
+    if (IsSuccess(result)) {
+        EngineLog::Log("PlayerPrefs: reached " + file_.string() +
+                       (held_.empty() ? "" : " and stored the " + Changes(held_.size()) + " kept in memory"));
+    } else {
+        const std::string error = sqlite3_errmsg(db_);
+        Execute(db_, "ROLLBACK");
+        if (IsBusy(result)) return;  // still held by another process; tried again at the next call
+        EngineLog::LogError("PlayerPrefs: cannot store the " + Changes(held_.size()) + " kept in memory (" + error +
+                            ")");
+    }
     held_.clear();
-    return true;
+    unreachable_ = false;
 }
 
 int PrefsDatabase::Step(sqlite3_stmt* statement, const std::function<int(sqlite3_stmt*)>& step) {

@@ -77,7 +77,8 @@ private:
     void Unreachable(const std::string& reason);
     // Opens the file again if it could not be reached, and writes what is held.
     void Reach();
-    bool WriteHeld();
+    // Writes the held changes in one transaction and says so; keeps them while the file is busy.
+    void WriteHeld();
     // Applies a change made by the caller, holding it when the file cannot be reached.
     void Change_(Change change, const char* what);
     int Apply(const Change& change);

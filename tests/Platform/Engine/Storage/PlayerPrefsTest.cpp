@@ -285,23 +285,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What opening met, and what the next normal open finds. The store held Old=1 before; in the
 // situation, Old is read, New=2 is set, the situation ends, and New is read again.
-struct Situation {
-    const char* name;
-    // Parent, while the store is closed.
-    void (*prepare)(const fs::path& file);
-    // Child: brings the situation about and gives what ends it.
-    std::function<void()> (*enter)(const fs::path& file);
-    bool readOnly;          // root ignores permission bits, so the child then runs as nobody
-    bool endsWhileOpening;  // the situation ends at the first pause of opening, else opening gives up
-    int oldRead;            // -1: absent
-    int newReadAfterTheEnd;
-    std::vector<std::string> log;  // "<E|W|I> text", with F for the file's name
-    int oldAfter;
-    int newAfter;
-    bool movedAside;
-};
-void PrintTo(const Situation& c, std::ostream* os) { *os << c.name; }
-
 void Nothing(const fs::path&) {}
 std::function<void()> NoSituation(const fs::path&) {
     return [] {};
@@ -322,133 +305,122 @@ std::function<void()> Hold(const fs::path& file, const char* sql) {
     };
 }
 
+std::function<void()> NoFreeDescriptor(const fs::path&) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const int lowestFree = dup(0);
+    close(lowestFree);
+    const rlimit none{static_cast<rlim_t>(lowestFree), limit.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+    return [limit] { setrlimit(RLIMIT_NOFILE, &limit); };
+}
+
+void MakeFolderReadOnly(const fs::path& file) { fs::permissions(file.parent_path(), fs::perms(0555)); }
+
+// What opening met, and what the next normal open finds. The store held Old=1 before; in the
+// situation, Old is read, New=2 is set, the situation ends, and New is read again.
+struct Situation {
+    const char* name;
+    // Parent, while the store is closed.
+    void (*prepare)(const fs::path& file) = Nothing;
+    // Child: brings the situation about and gives what ends it.
+    std::function<void()> (*enter)(const fs::path& file) = NoSituation;
+    bool readOnly = false;          // root ignores permission bits, so the child then runs as nobody
+    bool endsWhileOpening = false;  // the situation ends at the first pause of opening, else opening gives up
+    int oldRead = 1;                // -1: absent
+    int newReadAfterTheEnd = 2;
+    std::vector<std::string> log = {};  // "<E|W|I> text", with F for the file's name
+    int oldAfter = 1;
+    int newAfter = 2;
+    bool movedAside = false;
+};
+void PrintTo(const Situation& c, std::ostream* os) { *os << c.name; }
+
+const std::string kHolding = "; keeping changes in memory and trying again";
+const std::string kReadOnlyWrite = "E PlayerPrefs: cannot store a value (attempt to write a readonly database)";
+
 const std::vector<Situation>& Situations() {
     static const std::vector<Situation> situations = {
-        {"NoFreeDescriptor",
-         Nothing,
-         [](const fs::path&) -> std::function<void()> {
-             rlimit limit{};
-             getrlimit(RLIMIT_NOFILE, &limit);
-             const int lowestFree = dup(0);
-             close(lowestFree);
-             const rlimit none{static_cast<rlim_t>(lowestFree), limit.rlim_max};
-             setrlimit(RLIMIT_NOFILE, &none);
-             return [limit] { setrlimit(RLIMIT_NOFILE, &limit); };
-         },
-         false,
-         false,
-         -1,
-         2,
-         {"E PlayerPrefs: cannot open F (unable to open database file); keeping changes in memory and trying again",
-          "I PlayerPrefs: reached F and stored the 1 change kept in memory"},
-         1,
-         2,
-         false},
-        {"LockedByAnotherConnection",
-         Nothing,
-         [](const fs::path& file) { return Hold(file, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"); },
-         false,
-         false,
-         -1,
-         2,
-         {"E PlayerPrefs: cannot open F (database is locked); keeping changes in memory and trying again",
-          "I PlayerPrefs: reached F and stored the 1 change kept in memory"},
-         1,
-         2,
-         false},
+        {.name = "NoFreeDescriptorForAMoment", .enter = NoFreeDescriptor, .endsWhileOpening = true},
+        {.name = "NoFreeDescriptor",
+         .enter = NoFreeDescriptor,
+         .oldRead = -1,
+         .log = {"E PlayerPrefs: cannot open F (unable to open database file)" + kHolding,
+                 "I PlayerPrefs: reached F and stored the 1 change kept in memory"}},
+        {.name = "LockedByAnotherConnection",
+         .enter = [](const fs::path& file) { return Hold(file, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"); },
+         .oldRead = -1,
+         .log = {"E PlayerPrefs: cannot open F (database is locked)" + kHolding,
+                 "I PlayerPrefs: reached F and stored the 1 change kept in memory"}},
         // A file in the rollback journal, read by another connection while the store switches it.
-        {"BusyDuringTheSwitchToTheLog",
-         [](const fs::path& file) {
-             sqlite3* db = nullptr;
-             sqlite3_open(file.c_str(), &db);
-             Exec(db, "PRAGMA journal_mode=DELETE");
-             sqlite3_close(db);
-         },
-         [](const fs::path& file) { return Hold(file, "BEGIN; SELECT count(*) FROM PlayerPrefs"); },
-         false,
-         true,
-         1,
-         2,
-         {},
-         1,
-         2,
-         false},
-        {"ReadOnlyFolder",
-         [](const fs::path& file) { fs::permissions(file.parent_path(), fs::perms(0555)); },
-         NoSituation,
-         true,
-         false,
-         1,
-         -1,
-         {"E PlayerPrefs: cannot store a value (attempt to write a readonly database)"},
-         1,
-         -1,
-         false},
+        {.name = "BusyDuringTheSwitchToTheLog",
+         .prepare =
+             [](const fs::path& file) {
+                 sqlite3* db = nullptr;
+                 sqlite3_open(file.c_str(), &db);
+                 Exec(db, "PRAGMA journal_mode=DELETE");
+                 sqlite3_close(db);
+             },
+         .enter = [](const fs::path& file) { return Hold(file, "BEGIN; SELECT count(*) FROM PlayerPrefs"); },
+         .endsWhileOpening = true},
+        {.name = "ReadOnlyFolder",
+         .prepare = MakeFolderReadOnly,
+         .readOnly = true,
+         .newReadAfterTheEnd = -1,
+         .log = {kReadOnlyWrite},
+         .newAfter = -1},
         // The last value is only in the write-ahead log of a writer that was killed.
-        {"ReadOnlyFolderAfterACrash",
-         [](const fs::path& file) {
-             const pid_t child = fork();
-             if (child == 0) {
-                 PlayerPrefs::SetInt("Old", 3);
-                 raise(SIGKILL);
-             }
-             waitpid(child, nullptr, 0);
-             ASSERT_TRUE(fs::exists(file.string() + "-wal"));
-             fs::permissions(file.parent_path(), fs::perms(0555));
-         },
-         NoSituation,
-         true,
-         false,
-         3,
-         -1,
-         {"E PlayerPrefs: cannot store a value (attempt to write a readonly database)"},
-         3,
-         -1,
-         false},
-        {"ReadOnlyFile",
-         [](const fs::path& file) {
-             fs::permissions(file, fs::perms(0444));
-             fs::permissions(file.parent_path(), fs::perms(0777));
-         },
-         NoSituation,
-         true,
-         false,
-         1,
-         -1,
-         {"E PlayerPrefs: cannot store a value (attempt to write a readonly database)"},
-         1,
-         -1,
-         false},
+        {.name = "ReadOnlyFolderAfterACrash",
+         .prepare =
+             [](const fs::path& file) {
+                 const pid_t child = fork();
+                 if (child == 0) {
+                     PlayerPrefs::SetInt("Old", 3);
+                     raise(SIGKILL);
+                 }
+                 waitpid(child, nullptr, 0);
+                 ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+                 MakeFolderReadOnly(file);
+             },
+         .readOnly = true,
+         .oldRead = 3,
+         .newReadAfterTheEnd = -1,
+         .log = {kReadOnlyWrite},
+         .oldAfter = 3,
+         .newAfter = -1},
+        {.name = "ReadOnlyFile",
+         .prepare =
+             [](const fs::path& file) {
+                 fs::permissions(file, fs::perms(0444));
+                 fs::permissions(file.parent_path(), fs::perms(0777));
+             },
+         .readOnly = true,
+         .newReadAfterTheEnd = -1,
+         .log = {kReadOnlyWrite},
+         .newAfter = -1},
         // Nothing to read, and nowhere to write: what is set is read back, and its loss said.
-        {"ReadOnlyFolderWithoutAStore",
-         [](const fs::path& file) {
-             fs::remove(file);
-             fs::permissions(file.parent_path(), fs::perms(0555));
-         },
-         NoSituation,
-         true,
-         false,
-         -1,
-         2,
-         {"E PlayerPrefs: cannot open F (unable to open database file); keeping changes in memory and trying again",
-          "E PlayerPrefs: 1 change kept in memory could not be stored in F and is lost"},
-         -1,
-         -1,
-         false},
-        {"Damaged",
-         [](const fs::path& file) {
-             std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(8192, 'Z');
-         },
-         NoSituation,
-         false,
-         false,
-         -1,
-         2,
-         {"E PlayerPrefs: F cannot be read (file is not a database); moved it to F.damaged and starting with empty "
-          "preferences"},
-         -1,
-         2,
-         true},
+        {.name = "ReadOnlyFolderWithoutAStore",
+         .prepare =
+             [](const fs::path& file) {
+                 fs::remove(file);
+                 MakeFolderReadOnly(file);
+             },
+         .readOnly = true,
+         .oldRead = -1,
+         .log = {"E PlayerPrefs: cannot open F (unable to open database file)" + kHolding,
+                 "E PlayerPrefs: 1 change kept in memory could not be stored in F and is lost"},
+         .oldAfter = -1,
+         .newAfter = -1},
+        {.name = "Damaged",
+         .prepare =
+             [](const fs::path& file) {
+                 std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(8192, 'Z');
+             },
+         .oldRead = -1,
+         .log = {"E PlayerPrefs: F cannot be read (file is not a database); moved it to F.damaged and starting with "
+                 "empty preferences"},
+         .oldAfter = -1,
+         .movedAside = true},
     };
     return situations;
 }
@@ -547,6 +519,31 @@ TEST_P(OpeningTest, OnlyDamageMovesTheFileAsideAndNoChangeIsLostInSilence) {
 
 INSTANTIATE_TEST_SUITE_P(Situations, OpeningTest, ::testing::ValuesIn(Situations()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A write that finds the file locked beyond SQLite's wait is kept, not lost, and written later.
+TEST_F(PlayerPrefsTest, WriteThatFindsTheFileLockedIsKeptAndWrittenOnceItIsFree) {
+    Engine::PrefsDatabase::Waits waits;
+    waits.busyMilliseconds = 20;
+    {
+        Engine::PrefsDatabase db(StoreFile(), waits);
+        db.Set("Old", 1);
+        const std::function<void()> release = Hold(StoreFile(), "BEGIN EXCLUSIVE");
+        db.Set("New", 2);
+        db.Delete("Old");
+        EXPECT_EQ(db.Get("New"), Engine::PrefsDatabase::Value(2));
+        EXPECT_FALSE(db.Get("Old").has_value());
+        ASSERT_EQ(LogTexts().size(), 1u);
+        EXPECT_EQ(LogTexts()[0], "PlayerPrefs: cannot store a value in " + StoreFile().string() +
+                                     " (database is locked); keeping changes in memory and trying again");
+        release();
+        EXPECT_EQ(db.Get("New"), Engine::PrefsDatabase::Value(2));
+    }
+    EXPECT_EQ(LogTexts().back(),
+              "PlayerPrefs: reached " + StoreFile().string() + " and stored the 2 changes kept in memory");
+    EXPECT_EQ(PlayerPrefs::GetInt("New"), 2);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Old"));
+    EXPECT_EQ(LogLines().size(), 2u);
+}
 
 // A file size limit stands in for a full disk: the write that does not fit fails and says so, and
 // the ones before and after it stay.
