@@ -162,7 +162,10 @@ void PrefsDatabase::Open(bool patient) {
     int result = SQLITE_OK;
     for (int tries = 1;; ++tries) {
         result = TryOpen(kReadWrite, uri, error);
-        if (result == SQLITE_OK) return;
+        if (result == SQLITE_OK) {
+            if (readOnly_) ReportReadOnly("the file is read-only");
+            return;
+        }
         const int systemError = db_ ? sqlite3_system_errno(db_) : 0;
         CloseConnection();
         if (!patient || !IsPassing(result, systemError) || !waits_.beforeRetry(tries)) break;
@@ -177,12 +180,25 @@ void PrefsDatabase::Open(bool patient) {
     if (!IsBusy(result) && !IsDamage(result) && fs::is_regular_file(file_, statusError)) {
         std::string ignored;
         constexpr int kRead = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-        if (TryOpen(kRead, uri, ignored) == SQLITE_OK) return;
-        CloseConnection();
-        if (!Exists(file_.string() + "-wal") && TryOpen(kRead, uri + "?immutable=1", ignored) == SQLITE_OK) return;
+        const auto openForReading = [&] {
+            if (TryOpen(kRead, uri, ignored) == SQLITE_OK) return true;
+            CloseConnection();
+            return !Exists(file_.string() + "-wal") && TryOpen(kRead, uri + "?immutable=1", ignored) == SQLITE_OK;
+        };
+        if (openForReading()) {
+            ReportReadOnly(error);
+            return;
+        }
         CloseConnection();
     }
     Unreachable("cannot open " + file_.string() + " (" + error + ")");
+}
+
+void PrefsDatabase::ReportReadOnly(const std::string& reason) {
+    if (readOnlyReported_) return;
+    readOnlyReported_ = true;
+    EngineLog::LogError("PlayerPrefs: " + file_.string() + " cannot be written (" + reason +
+                        "); reading its values, and changes fail");
 }
 
 int PrefsDatabase::TryOpen(int flags, const std::string& uri, std::string& error) {

@@ -73,6 +73,8 @@ private:
     // Renames the damaged file (and its journal files) aside; the name it got, or none.
     std::optional<std::filesystem::path> MoveAside();
     void ReportDamaged(const std::string& error);
+    // Once per store: the file is open for reading only.
+    void ReportReadOnly(const std::string& reason);
     // Starts keeping changes in memory, saying so once.
     void Unreachable(const std::string& reason);
     // Opens the file again if it could not be reached, and writes what is held.
@@ -91,6 +93,7 @@ private:
     Waits waits_;
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;
+    bool readOnlyReported_ = false;
     bool stuckDamaged_ = false;  // reported, and could not be moved aside
     bool unreachable_ = false;   // reported; changes are held until the file is reached
     std::vector<Change> held_;

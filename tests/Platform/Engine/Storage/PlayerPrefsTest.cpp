@@ -338,6 +338,9 @@ void PrintTo(const Situation& c, std::ostream* os) { *os << c.name; }
 
 const std::string kHolding = "; keeping changes in memory and trying again";
 const std::string kReadOnlyWrite = "E PlayerPrefs: cannot store a value (attempt to write a readonly database)";
+std::string ReadOnly(const std::string& reason) {
+    return "E PlayerPrefs: F cannot be written (" + reason + "); reading its values, and changes fail";
+}
 
 const std::vector<Situation>& Situations() {
     static const std::vector<Situation> situations = {
@@ -367,7 +370,7 @@ const std::vector<Situation>& Situations() {
          .prepare = MakeFolderReadOnly,
          .readOnly = true,
          .newReadAfterTheEnd = -1,
-         .log = {kReadOnlyWrite},
+         .log = {ReadOnly("attempt to write a readonly database"), kReadOnlyWrite},
          .newAfter = -1},
         // The last value is only in the write-ahead log of a writer that was killed.
         {.name = "ReadOnlyFolderAfterACrash",
@@ -385,7 +388,7 @@ const std::vector<Situation>& Situations() {
          .readOnly = true,
          .oldRead = 3,
          .newReadAfterTheEnd = -1,
-         .log = {kReadOnlyWrite},
+         .log = {ReadOnly("the file is read-only"), kReadOnlyWrite},
          .oldAfter = 3,
          .newAfter = -1},
         {.name = "ReadOnlyFile",
@@ -396,7 +399,7 @@ const std::vector<Situation>& Situations() {
              },
          .readOnly = true,
          .newReadAfterTheEnd = -1,
-         .log = {kReadOnlyWrite},
+         .log = {ReadOnly("the file is read-only"), kReadOnlyWrite},
          .newAfter = -1},
         // Nothing to read, and nowhere to write: what is set is read back, and its loss said.
         {.name = "ReadOnlyFolderWithoutAStore",
@@ -435,10 +438,14 @@ protected:
         const pid_t child = fork();
         if (child == 0) {
             close(report[0]);
+            // The sanitizer build checks a virtual call with a pipe the first time it meets the type:
+            // let that happen while descriptors remain.
+            Engine::EngineLog::Log("warm-up");
             ClearLog();
             std::function<void()> end = c.enter(StoreFile());
             if (c.readOnly && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(4);
-            std::ostringstream out;
+            int oldRead = 0;
+            int newRead = 0;
             {
                 Engine::PrefsDatabase::Waits waits;
                 waits.busyMilliseconds = 20;
@@ -452,11 +459,13 @@ protected:
                     const auto value = db.Get(key);
                     return value && std::holds_alternative<int>(*value) ? std::get<int>(*value) : -1;
                 };
-                out << "old " << read("Old") << "\n";
+                oldRead = read("Old");
                 db.Set("New", 2);
                 if (end) std::exchange(end, nullptr)();
-                out << "new " << read("New") << "\n";
+                newRead = read("New");
             }
+            std::ostringstream out;
+            out << "old " << oldRead << "\nnew " << newRead << "\n";
             for (const auto& line : LogLines()) {
                 const char level = line.level == Engine::LogLevel::Error     ? 'E'
                                    : line.level == Engine::LogLevel::Warning ? 'W'
