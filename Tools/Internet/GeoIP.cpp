@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <exception>
+#include <memory>
+#include <stdexcept>
 #include <typeinfo>
 #include <utility>
 
@@ -67,7 +69,7 @@ Engine::FireAndForget GeoIP::SendRequest() {
             request->GetResult() == Engine::WebRequest::Result::ProtocolError) {
             HandleGetCountryServiceNotAvailable();
         } else {
-            ParseResponse(request->Text());
+            ParseResponse(request->Text(), request->Error());
         }
         request->Dispose();
     } catch (const std::exception& error) {
@@ -76,8 +78,9 @@ Engine::FireAndForget GeoIP::SendRequest() {
     }
 }
 
-void GeoIP::ParseResponse(const std::string& responseText) {
+void GeoIP::ParseResponse(const std::string& responseText, const std::string& refusal) {
     try {
+        if (!refusal.empty()) throw std::runtime_error("The reply was refused: " + refusal);
         GeoIPReply reply = GeoIPReply::Parse(responseText);
         if (reply.countryCode) {
             countryCode_ = std::move(*reply.countryCode);

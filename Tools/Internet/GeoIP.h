@@ -54,7 +54,8 @@ private:
     static std::string GetCountryCodeFromDevice();
     static void GetCountry();
     static Engine::FireAndForget SendRequest();
-    static void ParseResponse(const std::string& responseText);
+    // `refusal`: why the web request refused the reply, which then reaches here without a body.
+    static void ParseResponse(const std::string& responseText, const std::string& refusal = {});
     static Engine::FireAndForget HandleGetCountryServiceNotAvailable();
     static void Complete();
     static void CallCountryCodeGotEvent();

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -77,6 +78,58 @@ RefusingPort::~RefusingPort() { ::close(socket_); }
 
 std::string RefusingPort::Url(std::string_view path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+}
+
+RawReplyServer::RawReplyServer(std::string reply) : reply_(std::move(reply)) {
+    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(socket_, 8) != 0 || ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        ::pipe(stop_) != 0) {
+        throw std::runtime_error("cannot listen on a loopback port");
+    }
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+}
+
+RawReplyServer::~RawReplyServer() {
+    ::close(stop_[1]);  // wakes the loop
+    thread_.join();
+    ::close(stop_[0]);
+    ::close(socket_);
+}
+
+std::string RawReplyServer::Url(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+}
+
+void RawReplyServer::Serve() {
+    for (;;) {
+        pollfd waits[2] = {{socket_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+        if (::poll(waits, 2, -1) < 0 || waits[1].revents != 0) return;
+        const int connection = ::accept(socket_, nullptr, nullptr);
+        if (connection < 0) continue;
+        ++connections_;
+        std::string request;
+        char buffer[4096];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            pollfd readable[2] = {{connection, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+            if (::poll(readable, 2, -1) < 0 || readable[1].revents != 0) break;
+            const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            request.append(buffer, static_cast<std::size_t>(got));
+        }
+        for (std::size_t sent = 0; sent < reply_.size();) {
+            const ssize_t wrote = ::send(connection, reply_.data() + sent, reply_.size() - sent, MSG_NOSIGNAL);
+            if (wrote <= 0) break;
+            sent += static_cast<std::size_t>(wrote);
+        }
+        ::shutdown(connection, SHUT_WR);
+        ::close(connection);
+    }
 }
 
 }  // namespace Testing

@@ -65,4 +65,27 @@ private:
     int port_ = 0;
 };
 
+// A TCP server on 127.0.0.1 below HTTP: to every connection it sends the same bytes once the
+// request's headers have arrived, then closes. For replies that no HTTP server library would send.
+class RawReplyServer {
+public:
+    explicit RawReplyServer(std::string reply);
+    ~RawReplyServer();
+    RawReplyServer(const RawReplyServer&) = delete;
+    RawReplyServer& operator=(const RawReplyServer&) = delete;
+
+    std::string Url(std::string_view path = "/") const;
+    int ConnectionCount() const { return connections_.load(); }
+
+private:
+    void Serve();
+
+    std::string reply_;
+    int socket_ = -1;
+    int stop_[2] = {-1, -1};
+    int port_ = 0;
+    std::atomic<int> connections_{0};
+    std::thread thread_;
+};
+
 }  // namespace Testing

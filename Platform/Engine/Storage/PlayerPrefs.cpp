@@ -1,5 +1,6 @@
 #include "Platform/Engine/Storage/PlayerPrefs.h"
 
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -20,6 +21,13 @@ Store& TheStore() {
     return *store;
 }
 
+// Changes held while the file could not be reached get a last try, or a line saying they are lost.
+void StoreHeldAtExit() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    if (store.database) store.database->StoreHeld();
+}
+
 // Runs `use` on the open database, under the store's lock.
 template <class Use>
 auto WithDatabase(Use use) {
@@ -28,6 +36,8 @@ auto WithDatabase(Use use) {
     if (!store.database) {
         store.database =
             std::make_unique<PrefsDatabase>(std::filesystem::path(Application::DataPath()) / PrefsDatabase::kFileName);
+        static const bool atExit = std::atexit(StoreHeldAtExit) == 0;
+        (void)atExit;
     }
     return use(*store.database);
 }

@@ -6,7 +6,9 @@
 namespace Engine {
 
 // The engine's durable key-value store of player preferences, kept under the application's data
-// folder. A value whose set call has returned survives a crash of the process.
+// folder. A value whose set call has returned survives a crash of the process, unless the log has
+// said that the file could not be reached: changes are then kept in memory and written when it can
+// be, at the latest at exit or Close.
 class PlayerPrefs {
 public:
     static bool HasKey(std::string_view key);

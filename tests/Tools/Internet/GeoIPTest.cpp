@@ -164,8 +164,9 @@ TEST_F(GeoIPTest, OnlyTheFirstInitStartsALookupAndALateSubscriberIsNeverCalled) 
 
 struct FailureCase {
     std::string name;
-    LoopbackServer::Handler handler;  // none: nobody listens
+    LoopbackServer::Handler handler;  // none: nobody listens, or the raw reply below
     int timeout;
+    std::string rawReply = {};  // sent below HTTP when given, then the server closes
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -174,8 +175,12 @@ class GeoIPFailureTest : public GeoIPTest, public ::testing::WithParamInterface<
 
 TEST_P(GeoIPFailureTest, LastFailedAttemptCompletesSilentlyWithTheCodesFromInit) {
     const FailureCase& c = GetParam();
+    std::unique_ptr<Testing::RawReplyServer> raw;
     if (c.handler) {
         Serve(c.handler);
+    } else if (!c.rawReply.empty()) {
+        raw = std::make_unique<Testing::RawReplyServer>(c.rawReply);
+        Engine::Application::SetSetting("GeoPluginUrl", raw->Url("/json.gp"));
     } else {
         ServeNobody();
     }
@@ -191,13 +196,17 @@ TEST_P(GeoIPFailureTest, LastFailedAttemptCompletesSilentlyWithTheCodesFromInit)
     if (server_) {
         EXPECT_EQ(server_->RequestCount(), 1);
     }
+    if (raw) {
+        EXPECT_EQ(raw->ConnectionCount(), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, GeoIPFailureTest,
     ::testing::Values(FailureCase{"NotFound", Reply(404, "{}"), 5}, FailureCase{"ServerError", Reply(500, ""), 5},
                       FailureCase{"ConnectionRefused", nullptr, 5},
-                      FailureCase{"TimedOut", [](LoopbackServer& s, auto&, auto&) { s.Stall(); }, 1}),
+                      FailureCase{"TimedOut", [](LoopbackServer& s, auto&, auto&) { s.Stall(); }, 1},
+                      FailureCase{"CutInsideTheHeaders", nullptr, 5, "HTTP/1.1 200 OK\r\nContent-Le"}),
     Testing::CaseName());
 
 struct RetryCase {
@@ -292,10 +301,11 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"NestedTooDeep",
                        R"({"geoplugin_countryCode":)" + std::string(200000, '[') + std::string(200000, ']') + "}",
                        "[GeoIP] std::runtime_error: The reply nests deeper than 64 levels"},
-        // Refused by the web request: no body reaches the parser.
+        // Refused by the web request: no body reaches the parser, and the line says why.
         UnreadableCase{"BodyOverTheLimit",
                        R"({"geoplugin_countryCode":")" + std::string(WebRequest::kMaxBodyBytes, 'D') + R"("})",
-                       kEmptyInput}),
+                       "[GeoIP] std::runtime_error: The reply was refused: The reply body is larger than 1048576 "
+                       "bytes"}),
     Testing::CaseName());
 
 // After the application quits the lookup ends where it stands: the aborted request is no failed

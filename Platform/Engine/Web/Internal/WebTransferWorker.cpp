@@ -15,6 +15,7 @@ namespace Engine {
 namespace {
 
 constexpr const char* kAborted = "Request aborted";
+constexpr const char* kCutInHeaders = "The connection closed before the end of the reply's headers";
 constexpr long kMaxRedirects = 32;
 constexpr int kIdlePollMilliseconds = 1000;
 
@@ -41,9 +42,12 @@ size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<WebTransfer*>(user);
     const size_t bytes = size * count;
     std::string_view line(data, bytes);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
     if (line.starts_with("HTTP/")) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
         transfer.statusLine = line;  // after redirects, the last status line is the reply's
+        transfer.headersEnded = false;
+    } else if (line.empty()) {
+        transfer.headersEnded = true;
     }
     return bytes;
 }
@@ -224,6 +228,12 @@ void WebTransferWorker::Finish(std::shared_ptr<WebTransfer> transfer, int curlCo
     } else if (code != CURLE_OK) {
         t.result = Result::ConnectionError;
         t.error = curl_easy_strerror(code);
+        std::string().swap(t.body);
+    } else if (!t.headersEnded) {
+        // libcurl takes a connection closed inside the headers for a complete reply with no body.
+        t.result = Result::ConnectionError;
+        t.responseCode = 0;
+        t.error = kCutInHeaders;
         std::string().swap(t.body);
     } else if (t.responseCode >= 400) {
         t.result = Result::ProtocolError;

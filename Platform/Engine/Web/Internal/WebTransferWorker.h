@@ -29,6 +29,7 @@ struct WebTransfer {
     // Worker only, while the transfer runs.
     void* easy = nullptr;
     std::string statusLine;
+    bool headersEnded = false;  // the blank line after the reply's headers arrived
     bool overLimit = false;
 };
 

@@ -129,6 +129,53 @@ TEST_P(WebRequestOutcomeTest, CompletionIsReportedOnceOnTheMainThreadWithTheOutc
 
 INSTANTIATE_TEST_SUITE_P(Replies, WebRequestOutcomeTest, ::testing::ValuesIn(OutcomeCases()), Testing::CaseName());
 
+struct RawCase {
+    std::string name;
+    std::string reply;  // sent as it stands, then the server closes
+    Result result;
+    long responseCode;
+    std::string error;
+    std::string text;
+};
+
+void PrintTo(const RawCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kCutInHeaders = "The connection closed before the end of the reply's headers";
+
+class WebRequestRawReplyTest : public Testing::EngineTest, public ::testing::WithParamInterface<RawCase> {};
+
+TEST_P(WebRequestRawReplyTest, ReplyThatEndsEarlyIsAConnectionErrorAndACompleteOneIsNot) {
+    const RawCase& c = GetParam();
+    Testing::RawReplyServer server(c.reply);
+    auto request = WebRequest::Get(server.Url());
+    request->SetTimeout(10);
+    request->SendWebRequest();
+    ASSERT_TRUE(PumpFramesUntil([&] { return Done(request); }));
+    EXPECT_EQ(server.ConnectionCount(), 1);
+    EXPECT_EQ(request->GetResult(), c.result);
+    EXPECT_EQ(request->ResponseCode(), c.responseCode);
+    EXPECT_EQ(request->Error(), c.error);
+    EXPECT_EQ(request->Text(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, WebRequestRawReplyTest,
+    ::testing::Values(
+        RawCase{"CutInsideAHeader", "HTTP/1.1 200 OK\r\nContent-Le", Result::ConnectionError, 0, kCutInHeaders, ""},
+        RawCase{"CutAfterTheStatusLine", "HTTP/1.1 200 OK\r\n", Result::ConnectionError, 0, kCutInHeaders, ""},
+        RawCase{"CutBeforeTheBlankLine", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n", Result::ConnectionError, 0,
+                kCutInHeaders, ""},
+        RawCase{"ErrorStatusCutInsideAHeader", "HTTP/1.1 404 Not Found\r\nContent-Le", Result::ConnectionError, 0,
+                kCutInHeaders, ""},
+        RawCase{"CutInsideAnAnnouncedBody", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhel", Result::ConnectionError,
+                200, "Transferred a partial file", ""},
+        // Without a length, the body runs to the close: complete.
+        RawCase{"BodyUntilTheClose", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nhello", Result::Success, 200, "",
+                "hello"},
+        RawCase{"HeadersOnlyThenTheClose", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", Result::Success, 200, "",
+                ""}),
+    Testing::CaseName());
+
 using WebRequestTest = Testing::EngineTest;
 
 TEST_F(WebRequestTest, RefusedConnectionIsAConnectionError) {
