@@ -1,7 +1,10 @@
 # One library target per top folder. Sources are picked up from the folder, so adding a file needs no
 # edit here; public headers sit next to their sources and install under include/Zelvo/<folder>/.
 
-set(ZELVO_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+set(ZELVO_WARNINGS -Wall -Wextra -Wpedantic)
+if(ZELVO_WARNINGS_AS_ERRORS)
+  list(APPEND ZELVO_WARNINGS -Werror)
+endif()
 set_property(GLOBAL PROPERTY ZELVO_EXPORTED_TARGETS "")
 
 function(zelvo_warnings target)

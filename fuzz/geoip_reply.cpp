@@ -22,8 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& [key, code] : {std::pair{GeoIPReply::CountryCodeKey, &reply.countryCode},
                                         std::pair{GeoIPReply::RegionCodeKey, &reply.regionCode}}) {
             const auto member = object.find(std::string(key));
-            if (member == object.end() ? code->has_value()
-                                       : !code->has_value() || (member->is_string() && **code != *member)) {
+            if (member == object.end()
+                    ? code->has_value()
+                    : !code->has_value() || (member->is_string() && **code != member->get_ref<const std::string&>())) {
                 std::abort();
             }
         }

@@ -1,11 +1,12 @@
 // One event with five parameters through AnalyticsController to the attribution, analytics event and
 // crash-report providers and their recording clients, against calling the same three providers
-// directly. Both report nanoseconds and heap allocations per event; the difference is what the
-// controller's fan-out (its log line and the pass over the list) costs.
+// directly (the baseline). Both report nanoseconds and heap allocations per event; the controller's
+// share of the direct calls' time shows what its fan-out (its log line and the pass over the list) costs.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include "Platform/Engine/App/Application.h"
 #include "Platform/Engine/Core/EngineLog.h"
 #include "Platform/Firebase/FirebaseAnalytics.h"
+#include "bench/Baseline.h"
 #include "bench/frame/AllocationCounter.h"
 
 namespace {
@@ -92,12 +94,15 @@ const ParameterDictionary& Parameters() {
     return parameters;
 }
 
+constexpr const char* kBaseline = "AnalyticsFanOut_DirectToTheThreeProviders";
+
 template <class Send>
-void Measure(benchmark::State& state, Send&& send) {
+void Measure(benchmark::State& state, const char* benchmarkName, Send&& send) {
     const std::string name = "PlayerLevelUp";
     const ParameterDictionary& parameters = Parameters();
     const auto before = Bench::Allocations();
     std::int64_t sent = 0;
+    Bench::Timer timer(state, benchmarkName);
     for (auto _ : state) {
         send(name, parameters);
         // The clients keep every call; both runs empty them at the same pace.
@@ -107,26 +112,29 @@ void Measure(benchmark::State& state, Send&& send) {
             ::Firebase::Crashlytics::Crashlytics::Calls().Clear();
         }
     }
+    timer.Stop();
+    if (std::string_view(benchmarkName) != kBaseline) Bench::CompareWithBaseline(state, timer, kBaseline);
     state.counters["allocs/event"] =
         static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 
-void DirectToTheThreeProviders(benchmark::State& state) {
+void AnalyticsFanOut_DirectToTheThreeProviders(benchmark::State& state) {
     Controller();
-    Measure(state, [](const std::string& name, const ParameterDictionary& parameters) {
+    Measure(state, kBaseline, [](const std::string& name, const ParameterDictionary& parameters) {
         Attribution::last->TrackEvent(name, &parameters, true);
         Events::last->TrackEvent(name, &parameters, true);
         CrashReports::last->TrackEvent(name, &parameters, true);
     });
 }
-BENCHMARK(DirectToTheThreeProviders);
+BENCHMARK(AnalyticsFanOut_DirectToTheThreeProviders);
 
-void ThroughTheController(benchmark::State& state) {
+void AnalyticsFanOut_ThroughTheController(benchmark::State& state) {
     AnalyticsController& controller = Controller();
-    Measure(state, [&](const std::string& name, const ParameterDictionary& parameters) {
-        controller.TrackEvent(name, &parameters, true);
-    });
+    Measure(state, "AnalyticsFanOut_ThroughTheController",
+            [&](const std::string& name, const ParameterDictionary& parameters) {
+                controller.TrackEvent(name, &parameters, true);
+            });
 }
-BENCHMARK(ThroughTheController);
+BENCHMARK(AnalyticsFanOut_ThroughTheController);
 
 }  // namespace

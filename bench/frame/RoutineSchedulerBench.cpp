@@ -44,21 +44,21 @@ void MeasureFrames(benchmark::State& state, Frame&& frame) {
         static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 
-void EmptyFrame(benchmark::State& state) {
+void RoutineScheduler_EmptyFrame(benchmark::State& state) {
     Frames frames;
     MeasureFrames(state, [&] { frames.Run(1.0 / 60); });
 }
-BENCHMARK(EmptyFrame);
+BENCHMARK(RoutineScheduler_EmptyFrame);
 
-void FrameWith100kRoutinesWaitingOnGameTime(benchmark::State& state) {
+void RoutineScheduler_FrameWith100kRoutinesWaitingOnGameTime(benchmark::State& state) {
     Frames frames;
     for (int i = 0; i < kRoutines; ++i) frames.handles.push_back(Routines::WaitForSeconds(1e6f, nullptr));
     MeasureFrames(state, [&] { frames.Run(1.0 / 60); });
 }
-BENCHMARK(FrameWith100kRoutinesWaitingOnGameTime);
+BENCHMARK(RoutineScheduler_FrameWith100kRoutinesWaitingOnGameTime);
 
 // Every routine is a repeat of one second and every frame is a second long, so all of them run.
-void FrameWith100kRoutinesDue(benchmark::State& state) {
+void RoutineScheduler_FrameWith100kRoutinesDue(benchmark::State& state) {
     Frames frames;
     int calls = 0;
     const Routines::Callback callback = [&calls] { ++calls; };
@@ -69,10 +69,10 @@ void FrameWith100kRoutinesDue(benchmark::State& state) {
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     benchmark::DoNotOptimize(calls);
 }
-BENCHMARK(FrameWith100kRoutinesDue)->Unit(benchmark::kMillisecond);
+BENCHMARK(RoutineScheduler_FrameWith100kRoutinesDue)->Unit(benchmark::kMillisecond);
 
 // For scale: the same callback called 100,000 times through std::function.
-void Loop100kStdFunctionCalls(benchmark::State& state) {
+void RoutineScheduler_Loop100kStdFunctionCalls(benchmark::State& state) {
     int calls = 0;
     std::vector<std::function<void()>> callbacks(kRoutines, [&calls] { ++calls; });
     for (auto _ : state) {
@@ -84,6 +84,6 @@ void Loop100kStdFunctionCalls(benchmark::State& state) {
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     benchmark::DoNotOptimize(calls);
 }
-BENCHMARK(Loop100kStdFunctionCalls)->Unit(benchmark::kMillisecond);
+BENCHMARK(RoutineScheduler_Loop100kStdFunctionCalls)->Unit(benchmark::kMillisecond);
 
 }  // namespace

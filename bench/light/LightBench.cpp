@@ -1,9 +1,7 @@
-// Light proxies on the physics step. Prints, after the runs, the cost ratio of a step with 2,000
-// moving proxies to one with 1,000 (limit 2.5), and the cost of one recompute over three volumes as
-// the difference between steps that serve requests and steps that do not.
+// Light proxies on the physics step. A step with 2,000 moving proxies is compared with one with 1,000
+// (limit 250 %), and the cost of one recompute over three volumes is the difference between steps
+// that serve requests and steps that do not.
 #include <algorithm>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -19,6 +17,7 @@
 #include "Platform/Engine/Physics/Physics.h"
 #include "Platform/Engine/Rendering/Light.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "bench/Baseline.h"
 
 namespace {
 
@@ -63,7 +62,7 @@ std::shared_ptr<LightProxy> MakeServedObject(Vector3 position, const std::shared
 
 // 1,000 volumes on a 40 x 25 grid whose reaches overlap their neighbours', and proxies that wander
 // over the grid, each farther than the refresh distance every step.
-void BM_PhysicsStep(benchmark::State& state) {
+void Light_PhysicsStep(benchmark::State& state) {
     Clock clock;
     std::mt19937 random(11);
     std::uniform_real_distribution<float> across(0, kWidth);
@@ -94,21 +93,24 @@ void BM_PhysicsStep(benchmark::State& state) {
         move();
         clock.Frame();
     }
+    Bench::Timer timer(state, "Light_PhysicsStep/" + std::to_string(state.range(0)));
     for (auto _ : state) {
         move();
         clock.Frame();
     }
+    timer.Stop();
+    if (state.range(0) == 2000) Bench::CompareWithBaseline(state, timer, "Light_PhysicsStep/1000", 250);
     state.counters["colliders"] = static_cast<double>(Engine::Runtime::Get().Physics().ColliderCount());
     Engine::Scenes::LoadScene("empty");
     clock.Frame();
 }
-BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Light_PhysicsStep)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 constexpr int kClusters = 1000;
 
 // Proxies each standing in three volumes of their own, far apart; with `state.range(0)` set, every
 // step serves a request on each, so the difference to the idle run is kClusters recomputes.
-void BM_ProxySteps(benchmark::State& state) {
+void Light_ProxySteps(benchmark::State& state) {
     Clock clock;
     const bool request = state.range(0) != 0;
     auto material = std::make_shared<Engine::Material>();
@@ -122,55 +124,22 @@ void BM_ProxySteps(benchmark::State& state) {
         MakeVolume({x, 0, -1.5f}, 4);
     }
     for (int warm = 0; warm < 5; ++warm) clock.Frame();
+    Bench::Timer timer(state, request ? "Light_ProxySteps/request:1" : "Light_ProxySteps/request:0");
     for (auto _ : state) {
         if (request) {
             for (const auto& proxy : proxies) proxy->Refresh();
         }
         clock.Frame();
     }
+    const double served = timer.Stop();
+    const double idle = Bench::SecondsPerIteration("Light_ProxySteps/request:0");
+    if (request && idle > 0) {
+        state.counters["ns/recompute"] = (served - idle) / kClusters * 1e9;
+        Bench::CompareWithBaseline(state, timer, "Light_ProxySteps/request:0");
+    }
     Engine::Scenes::LoadScene("empty");
     clock.Frame();
 }
-BENCHMARK(BM_ProxySteps)->ArgName("request")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-// Remembers the time per iteration of every run, by name, for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
+BENCHMARK(Light_ProxySteps)->ArgName("request")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    int status = 0;
-    const auto& s = reporter.seconds;
-    const auto small = s.find("BM_PhysicsStep/1000");
-    const auto large = s.find("BM_PhysicsStep/2000");
-    if (small != s.end() && large != s.end()) {
-        const double ratio = large->second / small->second;
-        std::printf("physics step, 2000 / 1000 moving proxies among 1000 volumes: %.2f (limit 2.50)\n", ratio);
-        if (ratio > 2.5) status = 1;
-    }
-    const auto idle = s.find("BM_ProxySteps/request:0");
-    const auto served = s.find("BM_ProxySteps/request:1");
-    if (idle != s.end() && served != s.end()) {
-        std::printf(
-            "one recompute over 3 volumes: %.0f ns (step of %d proxies serving requests %.0f us, idle %.0f us)\n",
-            (served->second - idle->second) / kClusters * 1e9, kClusters, served->second * 1e6, idle->second * 1e6);
-    }
-    return status;
-}

@@ -1,4 +1,4 @@
-// A warm pool's fetch and release against cloning and destroying the same template.
+// A warm pool's fetch and release against cloning and destroying the same template (the baseline).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include "Platform/Engine/Objects/SceneObject.h"
 #include "Platform/Engine/Reflection/SerializedField.h"
 #include "Tools/Pool/SceneObjectPool.h"
+#include "bench/Baseline.h"
 
 namespace {
 
@@ -102,25 +103,14 @@ struct PoolScene {
 
 // Both loops run a frame now and then, so that pending start moments do not pile up.
 constexpr int kFramesEvery = 1024;
+// Best of nine: the least disturbed by other work on the machine.
+constexpr int kRepetitions = 9;
 
-void SceneObjectPool_GetAndRelease(benchmark::State& state) {
-    auto& pool = *PoolScene::Get().pool;
-    int sinceFrame = 0;
-    for (auto _ : state) {
-        auto object = pool.GetObject();
-        benchmark::DoNotOptimize(object.get());
-        pool.ReleaseObject(object);
-        if (++sinceFrame == kFramesEvery) {
-            sinceFrame = 0;
-            Engine::Runtime::Get().RunFrame();
-        }
-    }
-}
-BENCHMARK(SceneObjectPool_GetAndRelease);
-
-void Clone_AndDestroy(benchmark::State& state) {
+// The baseline.
+void Pool_CloneAndDestroy(benchmark::State& state) {
     const auto& enemy = PoolScene::Get().enemy;
     int sinceFrame = 0;
+    Bench::Timer timer(state, "Pool_CloneAndDestroy");
     for (auto _ : state) {
         auto object = Engine::Object::Clone(enemy);
         benchmark::DoNotOptimize(object.get());
@@ -130,7 +120,27 @@ void Clone_AndDestroy(benchmark::State& state) {
             Engine::Runtime::Get().RunFrame();
         }
     }
+    timer.Stop();
 }
-BENCHMARK(Clone_AndDestroy);
+BENCHMARK(Pool_CloneAndDestroy)->Repetitions(kRepetitions);
+
+// Must cost at most a tenth of cloning and destroying.
+void Pool_GetAndRelease(benchmark::State& state) {
+    auto& pool = *PoolScene::Get().pool;
+    int sinceFrame = 0;
+    Bench::Timer timer(state, "Pool_GetAndRelease");
+    for (auto _ : state) {
+        auto object = pool.GetObject();
+        benchmark::DoNotOptimize(object.get());
+        pool.ReleaseObject(object);
+        if (++sinceFrame == kFramesEvery) {
+            sinceFrame = 0;
+            Engine::Runtime::Get().RunFrame();
+        }
+    }
+    timer.Stop();
+    Bench::CompareWithBaseline(state, timer, "Pool_CloneAndDestroy", 10);
+}
+BENCHMARK(Pool_GetAndRelease)->Repetitions(kRepetitions);
 
 }  // namespace

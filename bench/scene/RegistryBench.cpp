@@ -11,6 +11,7 @@
 #include "Platform/Engine/Reflection/SerializedField.h"
 #include "Tools/ObjectsHolder/ObjectId.h"
 #include "Tools/ObjectsHolder/ObjectsHolder.h"
+#include "bench/Baseline.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ using Zelvo::Tools::ObjectsHolder::ObjectId;
 using Zelvo::Tools::ObjectsHolder::ObjectsHolder;
 
 constexpr int kIds = 10'000;
+constexpr int kRepetitions = 9;  // best of nine, as for the pool
 
 struct Subscriber {
     int calls = 0;
@@ -49,30 +51,35 @@ struct RegistryScene {
     std::vector<std::shared_ptr<ObjectId>> components;
 };
 
-void Baseline_MapInsert(benchmark::State& state) {
+void ObjectsHolder_PlainMapInsert(benchmark::State& state) {
     const auto& scene = RegistryScene::Get();
     std::unordered_map<std::string, std::shared_ptr<ObjectId>> map;
+    Bench::Timer timer(state, "ObjectsHolder_PlainMapInsert");
     for (auto _ : state) {
         for (int i = 0; i < kIds; ++i) map.emplace(scene.ids[i], scene.components[i]);
-        state.PauseTiming();
+        timer.Pause();
         map.clear();
-        state.ResumeTiming();
+        timer.Resume();
     }
+    timer.Stop();
     state.SetItemsProcessed(state.iterations() * kIds);
 }
-BENCHMARK(Baseline_MapInsert);
+BENCHMARK(ObjectsHolder_PlainMapInsert)->Repetitions(kRepetitions);
 
 void ObjectsHolder_RegisterObject(benchmark::State& state) {
     const auto& scene = RegistryScene::Get();
+    Bench::Timer timer(state, "ObjectsHolder_RegisterObject");
     for (auto _ : state) {
         for (const auto& component : scene.components) ObjectsHolder::RegisterObject(component);
-        state.PauseTiming();
+        timer.Pause();
         for (const auto& component : scene.components) ObjectsHolder::UnregisterObject(component);
-        state.ResumeTiming();
+        timer.Resume();
     }
+    timer.Stop();
+    Bench::CompareWithBaseline(state, timer, "ObjectsHolder_PlainMapInsert");
     state.SetItemsProcessed(state.iterations() * kIds);
 }
-BENCHMARK(ObjectsHolder_RegisterObject);
+BENCHMARK(ObjectsHolder_RegisterObject)->Repetitions(kRepetitions);
 
 // Every registration calls the id's subscriber.
 void ObjectsHolder_RegisterObjectWithSubscriber(benchmark::State& state) {
@@ -80,30 +87,36 @@ void ObjectsHolder_RegisterObjectWithSubscriber(benchmark::State& state) {
     Subscriber subscriber;
     const auto callback = Engine::Bind<&Subscriber::OnObject>(&subscriber);
     for (const auto& id : scene.ids) ObjectsHolder::SubscribeForObject(id, callback);
+    Bench::Timer timer(state, "ObjectsHolder_RegisterObjectWithSubscriber");
     for (auto _ : state) {
         for (const auto& component : scene.components) ObjectsHolder::RegisterObject(component);
-        state.PauseTiming();
+        timer.Pause();
         for (const auto& component : scene.components) ObjectsHolder::UnregisterObject(component);
-        state.ResumeTiming();
+        timer.Resume();
     }
+    timer.Stop();
+    Bench::CompareWithBaseline(state, timer, "ObjectsHolder_PlainMapInsert");
     for (const auto& id : scene.ids) ObjectsHolder::UnsubscribeForObject(id, callback);
     benchmark::DoNotOptimize(subscriber.calls);
     state.SetItemsProcessed(state.iterations() * kIds);
 }
-BENCHMARK(ObjectsHolder_RegisterObjectWithSubscriber);
+BENCHMARK(ObjectsHolder_RegisterObjectWithSubscriber)->Repetitions(kRepetitions);
 
 void ObjectsHolder_SubscribeForObject(benchmark::State& state) {
     const auto& scene = RegistryScene::Get();
     Subscriber subscriber;
     const auto callback = Engine::Bind<&Subscriber::OnObject>(&subscriber);
+    Bench::Timer timer(state, "ObjectsHolder_SubscribeForObject");
     for (auto _ : state) {
         for (const auto& id : scene.ids) ObjectsHolder::SubscribeForObject(id, callback);
-        state.PauseTiming();
+        timer.Pause();
         for (const auto& id : scene.ids) ObjectsHolder::UnsubscribeForObject(id, callback);
-        state.ResumeTiming();
+        timer.Resume();
     }
+    timer.Stop();
+    Bench::CompareWithBaseline(state, timer, "ObjectsHolder_PlainMapInsert");
     state.SetItemsProcessed(state.iterations() * kIds);
 }
-BENCHMARK(ObjectsHolder_SubscribeForObject);
+BENCHMARK(ObjectsHolder_SubscribeForObject)->Repetitions(kRepetitions);
 
 }  // namespace

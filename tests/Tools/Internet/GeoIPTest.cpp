@@ -1,5 +1,7 @@
 #include "Tools/Internet/GeoIP.h"
 
+#include <cxxabi.h>
+
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -8,7 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include <typeinfo>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Platform/Engine/App/Application.h"
 #include "Platform/Engine/Storage/PlayerPrefs.h"
@@ -265,9 +270,19 @@ struct UnreadableCase {
 
 void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
 
-const std::string kEmptyInput =
-    "[GeoIP] nlohmann::json_abi_v3_11_2::detail::parse_error: [json.exception.parse_error.101] parse error at line "
-    "1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal";
+// The line GeoIP logs when the JSON library refuses a body: the exception's type and text as this
+// version of the library names and words them.
+std::string JsonErrorLine(const std::string& body) {
+    try {
+        nlohmann::json::parse(body).get<nlohmann::json::object_t>();
+    } catch (const nlohmann::json::exception& error) {
+        int status = 0;
+        const std::unique_ptr<char, void (*)(void*)> type(
+            abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status), std::free);
+        return std::string("[GeoIP] ") + (status == 0 ? type.get() : typeid(error).name()) + ": " + error.what();
+    }
+    return "no error from the JSON library";
+}
 
 class GeoIPUnreadableReplyTest : public GeoIPTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
@@ -289,14 +304,9 @@ TEST_P(GeoIPUnreadableReplyTest, EndsTheLookupWithTheErrorAndNeitherEventNorRetr
 INSTANTIATE_TEST_SUITE_P(
     Replies, GeoIPUnreadableReplyTest,
     ::testing::Values(
-        UnreadableCase{"EmptyBody", "", kEmptyInput},
-        UnreadableCase{"TopLevelArray", R"(["DE","BY"])",
-                       "[GeoIP] nlohmann::json_abi_v3_11_2::detail::type_error: [json.exception.type_error.302] type "
-                       "must be object, but is array"},
-        UnreadableCase{"NotJson", "<html>DE</html>",
-                       "[GeoIP] nlohmann::json_abi_v3_11_2::detail::parse_error: [json.exception.parse_error.101] "
-                       "parse error at line 1, column 1: syntax error while parsing value - invalid literal; last "
-                       "read: '<'"},
+        UnreadableCase{"EmptyBody", "", JsonErrorLine("")},
+        UnreadableCase{"TopLevelArray", R"(["DE","BY"])", JsonErrorLine(R"(["DE","BY"])")},
+        UnreadableCase{"NotJson", "<html>DE</html>", JsonErrorLine("<html>DE</html>")},
         // Deep enough to overflow the stack of a reader that recursed once per level.
         UnreadableCase{"NestedTooDeep",
                        R"({"geoplugin_countryCode":)" + std::string(200000, '[') + std::string(200000, ']') + "}",

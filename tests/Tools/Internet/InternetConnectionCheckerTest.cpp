@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/App/Application.h"
@@ -28,6 +29,9 @@ using Testing::PumpFramesUntil;
 using Lines = std::vector<Engine::CapturingLogSink::Line>;
 // What a subscriber was told, and the status it read at that moment.
 using Heard = std::pair<bool, Status>;
+
+// A failed check logs the request's own error text: libcurl's for the code, in this version's wording.
+std::string Disconnected(CURLcode code) { return std::string("Disconnected, error: ") + curl_easy_strerror(code); }
 
 LoopbackServer::Handler Reply(int status, std::string body = "") {
     return [status, body = std::move(body)](auto&, auto&, httplib::Response& response) {
@@ -112,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"NoContent", Reply(204), 5, true, "Connected"},
         OutcomeCase{"NotFound", Reply(404, "missing"), 5, false, "Disconnected, error: HTTP/1.1 404 Not Found"},
         OutcomeCase{"ServerError", Reply(500), 5, false, "Disconnected, error: HTTP/1.1 500 Internal Server Error"},
-        OutcomeCase{"ConnectionRefused", nullptr, 5, false, "Disconnected, error: Couldn't connect to server"},
+        OutcomeCase{"ConnectionRefused", nullptr, 5, false, Disconnected(CURLE_COULDNT_CONNECT)},
         OutcomeCase{"TimedOut", [](LoopbackServer& s, auto&, auto&) { s.Stall(); }, 1, false,
-                    "Disconnected, error: Timeout was reached"},
+                    Disconnected(CURLE_OPERATION_TIMEDOUT)},
         // Finished without a failure flag but with an error text.
         OutcomeCase{"BodyOverTheLimit", Reply(200, std::string(WebRequest::kMaxBodyBytes + 1, 'x')), 5, false,
                     "Disconnected, error: The reply body is larger than 1048576 bytes"}),
@@ -165,7 +169,7 @@ TEST_F(InternetConnectionCheckerTest, NewTimeOutAppliesFromTheNextCheckOn) {
     ASSERT_TRUE(PumpFramesUntil([&] { return Heard(2); }));
     EXPECT_EQ(heard_, (std::vector<::Heard>{{false, Status::Disconnected}, {true, Status::Connected}}));
     EXPECT_EQ(LogLines(),
-              (Lines{{LogLevel::Info, "[InternetConnectionChecker] Disconnected, error: Timeout was reached"},
+              (Lines{{LogLevel::Info, "[InternetConnectionChecker] " + Disconnected(CURLE_OPERATION_TIMEDOUT)},
                      {LogLevel::Info, "[InternetConnectionChecker] Connected"}}));
 }
 

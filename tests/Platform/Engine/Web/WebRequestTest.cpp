@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
@@ -62,6 +63,9 @@ void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
 
 std::string OverLimitError() { return "The reply body is larger than 1048576 bytes"; }
 
+// Transfer failures carry libcurl's own text for the code, whatever its wording in this version.
+std::string CurlText(CURLcode code) { return curl_easy_strerror(code); }
+
 std::vector<OutcomeCase> OutcomeCases() {
     return {
         {"Ok", [](auto&, auto&, auto& r) { r.set_content("hello", "text/plain"); }, 10, Result::Success, 200, "",
@@ -83,7 +87,7 @@ std::vector<OutcomeCase> OutcomeCases() {
          10, Result::ProtocolError, 404, "HTTP/1.1 404 Not Found", "missing"},
         {"ServerError", [](auto&, auto&, auto& r) { r.status = 500; }, 10, Result::ProtocolError, 500,
          "HTTP/1.1 500 Internal Server Error", ""},
-        {"TimedOut", Stall, 1, Result::ConnectionError, 0, "Timeout was reached", ""},
+        {"TimedOut", Stall, 1, Result::ConnectionError, 0, CurlText(CURLE_OPERATION_TIMEDOUT), ""},
         {"BodyAtTheLimit", [](auto&, auto&, auto& r) { r.set_content(std::string(kLimit, 'x'), "text/plain"); }, 10,
          Result::Success, 200, "", std::string(kLimit, 'x')},
         {"AnnouncedBodyOverTheLimit",
@@ -186,7 +190,7 @@ TEST_F(WebRequestTest, RefusedConnectionIsAConnectionError) {
     ASSERT_TRUE(PumpFramesUntil([&] { return Done(request); }));
     EXPECT_EQ(request->GetResult(), Result::ConnectionError);
     EXPECT_EQ(request->ResponseCode(), 0);
-    EXPECT_EQ(request->Error(), "Couldn't connect to server");
+    EXPECT_EQ(request->Error(), CurlText(CURLE_COULDNT_CONNECT));
 }
 
 // A certificate that nobody vouches for, naming the loopback address.
@@ -227,7 +231,7 @@ TEST_F(WebRequestTest, UntrustedServerCertificateIsRefused) {
     request->SendWebRequest();
     ASSERT_TRUE(PumpFramesUntil([&] { return Done(request); }));
     EXPECT_EQ(request->GetResult(), Result::ConnectionError);
-    EXPECT_EQ(request->Error(), "SSL peer certificate or SSH remote key was not OK");
+    EXPECT_EQ(request->Error(), CurlText(CURLE_PEER_FAILED_VERIFICATION));
     EXPECT_EQ(request->Text(), "");
     EXPECT_EQ(server.RequestCount(), 0);
 }
