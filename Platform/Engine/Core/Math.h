@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Platform/Engine/Fields.h"
+#include "Platform/Engine/Reflection/Fields.h"
 
 namespace Engine {
 
