@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Engine/Frame/StepSequence.h"
+#include "Platform/Engine/Frame/TimerHeap.h"
 
 namespace Engine {
 
@@ -73,13 +74,6 @@ public:
 
 private:
     using Routine = std::shared_ptr<RoutineState>;
-    // A routine waiting on game time. The key sits in the entry, so ordering never touches the
-    // routine itself.
-    struct Timer {
-        double due;
-        std::uint64_t order;  // ties between equal wake-up times go to the earlier yield
-        Routine routine;
-    };
 
     void Resume(Routine routine);
     void Park(Routine routine);
@@ -90,22 +84,14 @@ private:
     enum class PollResult { Waiting, Done, Over };
     PollResult Poll(RoutineState& routine, StepSequence& waitObject);
 
-    struct Later {
-        bool operator()(const Timer& a, const Timer& b) const {
-            return a.due > b.due || (a.due == b.due && a.order > b.order);
-        }
-    };
-    void PushTimer(double due, Routine routine);
-    Routine PopTimer();
     void TimerStopped();
 
     std::vector<Routine> nextFrame_;
     std::vector<Routine> resuming_;  // the batch of next-frame routines being resumed
     std::vector<Routine> polling_;
-    std::vector<Timer> timers_;      // heap, earliest wake-up first
+    TimerHeap<Routine> timers_;      // ties between equal wake-up times go to the earlier yield
     std::size_t stoppedTimers_ = 0;  // entries of stopped routines, dropped when they come up
     std::unordered_map<const Component*, std::vector<RoutineState*>> byOwner_;
-    std::uint64_t nextOrder_ = 0;
 };
 
 }  // namespace Engine
