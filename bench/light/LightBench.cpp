@@ -1,6 +1,7 @@
 // Light proxies on the physics step. Prints, after the runs, the cost ratio of a step with 2,000
-// moving proxies to one with 1,000 (limit 2.5), and the cost of one recompute over three volumes as
-// the difference between steps that serve requests and steps that do not.
+// moving proxies to one with 1,000 (limit 2.5) in a spread and in a corridor layout, the ratio of the
+// corridor to the spread layout (limit 1.5), and the cost of one recompute over three volumes as the
+// difference between steps that serve requests and steps that do not.
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -28,6 +29,8 @@ using Engine::Vector3;
 constexpr double kStep = 0.02;
 constexpr float kWidth = 400;
 constexpr float kDepth = 250;
+constexpr float kCorridorWidth = 10;
+constexpr float kCorridorDepth = 10000;
 
 class Clock {
 public:
@@ -61,16 +64,24 @@ std::shared_ptr<LightProxy> MakeServedObject(Vector3 position, const std::shared
     return proxy->AddComponent<LightProxy>();
 }
 
-// 1,000 volumes on a 40 x 25 grid whose reaches overlap their neighbours', and proxies that wander
-// over the grid, each farther than the refresh distance every step.
+// 1,000 volumes whose reaches overlap their neighbours', and proxies that wander over them, each
+// farther than the refresh distance every step. Spread: a 40 x 25 grid over 400 x 250. Corridor: one
+// row of 1,000 along z over 10 x 10,000, so that every collider's x range overlaps every other's.
 void BM_PhysicsStep(benchmark::State& state) {
     Clock clock;
+    const bool corridor = state.range(1) != 0;
+    const float width = corridor ? kCorridorWidth : kWidth;
+    const float depth = corridor ? kCorridorDepth : kDepth;
     std::mt19937 random(11);
-    std::uniform_real_distribution<float> across(0, kWidth);
-    std::uniform_real_distribution<float> along(0, kDepth);
+    std::uniform_real_distribution<float> across(0, width);
+    std::uniform_real_distribution<float> along(0, depth);
     std::uniform_real_distribution<float> speed(-0.3f, 0.3f);
-    for (int x = 0; x < 40; ++x) {
-        for (int z = 0; z < 25; ++z) MakeVolume({x * 10.0f + 5, 0, z * 10.0f + 5}, 6);
+    if (corridor) {
+        for (int z = 0; z < 1000; ++z) MakeVolume({kCorridorWidth / 2, 0, z * 10.0f + 5}, 6);
+    } else {
+        for (int x = 0; x < 40; ++x) {
+            for (int z = 0; z < 25; ++z) MakeVolume({x * 10.0f + 5, 0, z * 10.0f + 5}, 6);
+        }
     }
     auto material = std::make_shared<Engine::Material>();
     std::vector<std::shared_ptr<SceneObject>> parents(static_cast<std::size_t>(state.range(0)));
@@ -85,8 +96,8 @@ void BM_PhysicsStep(benchmark::State& state) {
         for (std::size_t i = 0; i < parents.size(); ++i) {
             Engine::Transform& t = parents[i]->GetTransform();
             Vector3 p = t.Position() + velocities[i];
-            if (p.x < 0 || p.x > kWidth) velocities[i].x = -velocities[i].x;
-            if (p.z < 0 || p.z > kDepth) velocities[i].z = -velocities[i].z;
+            if (p.x < 0 || p.x > width) velocities[i].x = -velocities[i].x;
+            if (p.z < 0 || p.z > depth) velocities[i].z = -velocities[i].z;
             t.SetPosition(p);
         }
     };
@@ -102,7 +113,10 @@ void BM_PhysicsStep(benchmark::State& state) {
     Engine::Scenes::LoadScene("empty");
     clock.Frame();
 }
-BENCHMARK(BM_PhysicsStep)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)
+    ->ArgNames({"proxies", "corridor"})
+    ->ArgsProduct({{1000, 2000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 constexpr int kClusters = 1000;
 
@@ -158,13 +172,18 @@ int main(int argc, char** argv) {
 
     int status = 0;
     const auto& s = reporter.seconds;
-    const auto small = s.find("BM_PhysicsStep/1000");
-    const auto large = s.find("BM_PhysicsStep/2000");
-    if (small != s.end() && large != s.end()) {
-        const double ratio = large->second / small->second;
-        std::printf("physics step, 2000 / 1000 moving proxies among 1000 volumes: %.2f (limit 2.50)\n", ratio);
-        if (ratio > 2.5) status = 1;
-    }
+    auto ratio = [&](const char* measured, const char* baseline, const char* what, double limit) {
+        const auto m = s.find(std::string("BM_PhysicsStep/") + measured);
+        const auto b = s.find(std::string("BM_PhysicsStep/") + baseline);
+        if (m == s.end() || b == s.end()) return;
+        const double value = m->second / b->second;
+        std::printf("physics step among 1000 volumes, %s: %.2f (limit %.2f)\n", what, value, limit);
+        if (value > limit) status = 1;
+    };
+    ratio("proxies:2000/corridor:0", "proxies:1000/corridor:0", "spread, 2000 / 1000 moving proxies", 2.5);
+    ratio("proxies:2000/corridor:1", "proxies:1000/corridor:1", "corridor, 2000 / 1000 moving proxies", 2.5);
+    ratio("proxies:1000/corridor:1", "proxies:1000/corridor:0", "1000 moving proxies, corridor / spread", 1.5);
+    ratio("proxies:2000/corridor:1", "proxies:2000/corridor:0", "2000 moving proxies, corridor / spread", 1.5);
     const auto idle = s.find("BM_ProxySteps/request:0");
     const auto served = s.find("BM_ProxySteps/request:1");
     if (idle != s.end() && served != s.end()) {
