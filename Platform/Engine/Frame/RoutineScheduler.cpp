@@ -98,7 +98,7 @@ void RoutineScheduler::StopAll(const Component& owner) {
 }
 
 void RoutineScheduler::Step() {
-    const double now = Runtime::Get().GameTime();
+    const double now = runtime_.GameTime();
 
     if (!nextFrame_.empty()) {
         resuming_.swap(nextFrame_);  // routines parked meanwhile wait for the next frame
@@ -182,7 +182,7 @@ void RoutineScheduler::Park(Routine routine) {
         case YieldValue::Kind::None: break;
         case YieldValue::Kind::GameTimeWait: {
             const double seconds = yielded.GetGameTimeWait()->Seconds();
-            const double now = Runtime::Get().GameTime();
+            const double now = runtime_.GameTime();
             const double due = now + seconds * (1 - kFloatRounding);
             if (seconds > 0 && due > now + kDueTolerance) {
                 routine->status_ = RoutineState::Status::Timer;

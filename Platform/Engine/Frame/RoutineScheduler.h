@@ -13,6 +13,7 @@ namespace Engine {
 
 class Component;
 class RoutineScheduler;
+class Runtime;
 
 // One started routine: a step sequence running on a component.
 class RoutineState : public std::enable_shared_from_this<RoutineState> {
@@ -56,7 +57,8 @@ using RoutineHandle = std::shared_ptr<RoutineState>;
 //   the component does not stop them.
 class RoutineScheduler {
 public:
-    RoutineScheduler() = default;
+    // Reads game time from the runtime that owns it.
+    explicit RoutineScheduler(const Runtime& runtime) : runtime_(runtime) {}
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
@@ -86,6 +88,7 @@ private:
 
     void TimerStopped();
 
+    const Runtime& runtime_;
     std::vector<Routine> nextFrame_;
     std::vector<Routine> resuming_;  // the batch of next-frame routines being resumed
     std::vector<Routine> polling_;

@@ -22,7 +22,7 @@ Runtime& Runtime::Get() {
 
 Runtime::Runtime()
     : clock_(std::make_shared<SteadyClock>()),
-      scheduler_(std::make_unique<RoutineScheduler>()),
+      scheduler_(std::make_unique<RoutineScheduler>(*this)),
       physics_(std::make_unique<PhysicsWorld>()) {
     origin_ = clock_->Now();
     lastFrameReal_ = origin_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -22,8 +23,10 @@ public:
     void Push(double due, T value) {
         Entry entry{due, nextOrder_++, std::move(value)};
         ++size_;
-        if (Run* run = RunFor(due)) {
-            run->entries.push_back(std::move(entry));
+        if (const int run = RunFor(due); run >= 0) {
+            runs_[static_cast<std::size_t>(run)].PushBack(std::move(entry));
+            occupied_ |= 1u << run;
+            lastPush_ = run;
             return;
         }
         heap_.push_back(std::move(entry));
@@ -46,8 +49,8 @@ public:
         --size_;
         if (found.run >= 0) {
             Run& run = runs_[static_cast<std::size_t>(found.run)];
-            value = std::move(run.entries[run.head++].value);
-            run.Consumed();
+            value = run.PopFront();
+            if (run.Empty()) occupied_ &= ~(1u << found.run);
             return true;
         }
         std::pop_heap(heap_.begin(), heap_.end(), Later);
@@ -60,16 +63,16 @@ public:
     template <class Predicate>
     void EraseIf(Predicate drop) {
         auto dropsEntry = [&](const Entry& entry) { return drop(entry.value); };
-        for (Run& run : runs_) {
-            run.entries.erase(std::remove_if(run.entries.begin() + static_cast<std::ptrdiff_t>(run.head),
-                                             run.entries.end(), dropsEntry),
-                              run.entries.end());
-            run.Consumed();
+        size_ = 0;
+        occupied_ = 0;
+        for (std::size_t i = 0; i < kRuns; ++i) {
+            runs_[i].EraseIf(dropsEntry);
+            size_ += runs_[i].Count();
+            if (!runs_[i].Empty()) occupied_ |= 1u << i;
         }
         std::erase_if(heap_, dropsEntry);
         std::make_heap(heap_.begin(), heap_.end(), Later);
-        size_ = heap_.size();
-        for (const Run& run : runs_) size_ += run.entries.size() - run.head;
+        size_ += heap_.size();
     }
 
 private:
@@ -84,7 +87,11 @@ private:
         std::size_t head = 0;
 
         bool Empty() const { return head == entries.size(); }
-        void Consumed() {
+        const Entry& Front() const { return entries[head]; }
+        const Entry& Back() const { return entries.back(); }
+        void PushBack(Entry entry) { entries.push_back(std::move(entry)); }
+        T PopFront() {
+            T value = std::move(entries[head++].value);
             if (Empty()) {
                 entries.clear();
                 head = 0;
@@ -92,7 +99,15 @@ private:
                 entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(head));
                 head = 0;
             }
+            return value;
         }
+        template <class Predicate>
+        void EraseIf(Predicate drop) {
+            entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(head));
+            head = 0;
+            std::erase_if(entries, drop);
+        }
+        std::size_t Count() const { return entries.size() - head; }
     };
     struct Found {
         const Entry* entry = nullptr;
@@ -107,30 +122,36 @@ private:
     }
     static bool Later(const Entry& a, const Entry& b) { return Before(b, a); }
 
-    // The run whose last entry is the latest one not after `due`, else an empty run, else none.
-    Run* RunFor(double due) {
-        Run* best = nullptr;
-        Run* empty = nullptr;
-        for (Run& run : runs_) {
+    // The run whose last entry is the latest one not after `due`, else an empty run, else -1.
+    int RunFor(double due) const {
+        // Values pushed in one pass mostly share their due time: the run that took the last one fits.
+        if (lastPush_ >= 0) {
+            const Run& last = runs_[static_cast<std::size_t>(lastPush_)];
+            if (!last.Empty() && last.Back().due == due) return lastPush_;
+        }
+        int best = -1;
+        int empty = -1;
+        for (int i = 0; i < static_cast<int>(kRuns); ++i) {
+            const Run& run = runs_[static_cast<std::size_t>(i)];
             if (run.Empty()) {
-                if (!empty) empty = &run;
-            } else if (run.entries.back().due <= due && (!best || run.entries.back().due > best->entries.back().due)) {
-                best = &run;
+                if (empty < 0) empty = i;
+            } else if (run.Back().due <= due &&
+                       (best < 0 || run.Back().due > runs_[static_cast<std::size_t>(best)].Back().due)) {
+                best = i;
             }
         }
-        return best ? best : empty;
+        return best >= 0 ? best : empty;
     }
 
     Found Earliest() const {
         Found found;
         if (!heap_.empty()) found.entry = &heap_.front();
-        for (std::size_t i = 0; i < kRuns; ++i) {
-            const Run& run = runs_[i];
-            if (run.Empty()) continue;
-            const Entry& front = run.entries[run.head];
+        for (unsigned left = occupied_; left != 0; left &= left - 1) {
+            const int i = std::countr_zero(left);
+            const Entry& front = runs_[static_cast<std::size_t>(i)].Front();
             if (!found.entry || Before(front, *found.entry)) {
                 found.entry = &front;
-                found.run = static_cast<int>(i);
+                found.run = i;
             }
         }
         return found;
@@ -140,6 +161,8 @@ private:
     std::vector<Entry> heap_;  // earliest at the front
     std::uint64_t nextOrder_ = 0;
     std::size_t size_ = 0;
+    unsigned occupied_ = 0;  // a bit for every run that holds entries
+    int lastPush_ = -1;      // the run that took the last push
 };
 
 }  // namespace Engine
