@@ -28,12 +28,13 @@ private:
     friend class RoutineScheduler;
     enum class Status { Stepping, NextFrame, Timer, Polling, Ended };
 
+    // What every resumption reads comes first, so that it mostly shares one cache line.
     std::shared_ptr<StepSequence> sequence_;
+    Status status_ = Status::Stepping;
+    StepSequence* waitObject_ = nullptr;
     const Component* owner_ = nullptr;
     std::vector<RoutineState*>* ownerRoutines_ = nullptr;
     std::size_t ownerIndex_ = 0;
-    StepSequence* waitObject_ = nullptr;
-    Status status_ = Status::Stepping;
 };
 
 // The scheduler's handle of a started routine; null means nothing was started.

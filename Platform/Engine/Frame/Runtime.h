@@ -24,9 +24,10 @@ public:
     void SetClock(std::shared_ptr<Clock> clock);
     const Clock& GetClock() const { return *clock_; }
 
-    // One frame: pending start moments, the fixed physics steps that are due, the frame moments,
-    // the routine scheduler, the timers due in real time, the main-thread queue and the deferred
-    // destructions.
+    // One frame: the fixed physics steps that are due, the frame moments, the routine scheduler,
+    // the timers due in real time, the main-thread queue and the deferred destructions. Pending
+    // start moments run before each physics step and before the frame moments, so that a component
+    // added anywhere in a frame starts before its first physics-step or frame moment.
     void RunFrame();
 
     MainThreadQueue& MainThread() { return mainThread_; }
