@@ -89,7 +89,7 @@ private:
         bool Empty() const { return head == entries.size(); }
         const Entry& Front() const { return entries[head]; }
         const Entry& Back() const { return entries.back(); }
-        void PushBack(Entry entry) { entries.push_back(std::move(entry)); }
+        void PushBack(Entry&& entry) { entries.push_back(std::move(entry)); }
         T PopFront() {
             T value = std::move(entries[head++].value);
             if (Empty()) {
