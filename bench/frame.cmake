@@ -8,4 +8,5 @@ zelvo_benchmark(zelvo_frame_bench
     ${CMAKE_CURRENT_LIST_DIR}/frame/AllocationCounter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame/EventRaiseBench.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame/RoutineSchedulerBench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frame/FrameMomentsBench.cpp
   LIBS Zelvo::Tools PkgConfig::SIGCPP Boost::headers)

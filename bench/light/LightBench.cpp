@@ -1,6 +1,7 @@
-// Light proxies on the physics step. A step with 2,000 moving proxies is compared with one with 1,000
-// (limit 250 %), and the cost of one recompute over three volumes is the difference between steps
-// that serve requests and steps that do not.
+// Light proxies on the physics step, in a spread and in a corridor layout. A step with 2,000 moving
+// proxies is compared with one with 1,000 (limit 250 %), a corridor step with a spread one of the same
+// count (limit 150 %), and the cost of one recompute over three volumes is the difference between
+// steps that serve requests and steps that do not.
 #include <algorithm>
 #include <memory>
 #include <random>
@@ -27,6 +28,8 @@ using Engine::Vector3;
 constexpr double kStep = 0.02;
 constexpr float kWidth = 400;
 constexpr float kDepth = 250;
+constexpr float kCorridorWidth = 10;
+constexpr float kCorridorDepth = 10000;
 
 class Clock {
 public:
@@ -60,16 +63,24 @@ std::shared_ptr<LightProxy> MakeServedObject(Vector3 position, const std::shared
     return proxy->AddComponent<LightProxy>();
 }
 
-// 1,000 volumes on a 40 x 25 grid whose reaches overlap their neighbours', and proxies that wander
-// over the grid, each farther than the refresh distance every step.
+// 1,000 volumes whose reaches overlap their neighbours', and proxies that wander over them, each
+// farther than the refresh distance every step. Spread: a 40 x 25 grid over 400 x 250. Corridor: one
+// row of 1,000 along z over 10 x 10,000, so that every collider's x range overlaps every other's.
 void Light_PhysicsStep(benchmark::State& state) {
     Clock clock;
+    const bool corridor = state.range(1) != 0;
+    const float width = corridor ? kCorridorWidth : kWidth;
+    const float depth = corridor ? kCorridorDepth : kDepth;
     std::mt19937 random(11);
-    std::uniform_real_distribution<float> across(0, kWidth);
-    std::uniform_real_distribution<float> along(0, kDepth);
+    std::uniform_real_distribution<float> across(0, width);
+    std::uniform_real_distribution<float> along(0, depth);
     std::uniform_real_distribution<float> speed(-0.3f, 0.3f);
-    for (int x = 0; x < 40; ++x) {
-        for (int z = 0; z < 25; ++z) MakeVolume({x * 10.0f + 5, 0, z * 10.0f + 5}, 6);
+    if (corridor) {
+        for (int z = 0; z < 1000; ++z) MakeVolume({kCorridorWidth / 2, 0, z * 10.0f + 5}, 6);
+    } else {
+        for (int x = 0; x < 40; ++x) {
+            for (int z = 0; z < 25; ++z) MakeVolume({x * 10.0f + 5, 0, z * 10.0f + 5}, 6);
+        }
     }
     auto material = std::make_shared<Engine::Material>();
     std::vector<std::shared_ptr<SceneObject>> parents(static_cast<std::size_t>(state.range(0)));
@@ -84,8 +95,8 @@ void Light_PhysicsStep(benchmark::State& state) {
         for (std::size_t i = 0; i < parents.size(); ++i) {
             Engine::Transform& t = parents[i]->GetTransform();
             Vector3 p = t.Position() + velocities[i];
-            if (p.x < 0 || p.x > kWidth) velocities[i].x = -velocities[i].x;
-            if (p.z < 0 || p.z > kDepth) velocities[i].z = -velocities[i].z;
+            if (p.x < 0 || p.x > width) velocities[i].x = -velocities[i].x;
+            if (p.z < 0 || p.z > depth) velocities[i].z = -velocities[i].z;
             t.SetPosition(p);
         }
     };
@@ -93,18 +104,26 @@ void Light_PhysicsStep(benchmark::State& state) {
         move();
         clock.Frame();
     }
-    Bench::Timer timer(state, "Light_PhysicsStep/" + std::to_string(state.range(0)));
+    const auto name = [](long proxies, long inCorridor) {
+        return "Light_PhysicsStep/proxies:" + std::to_string(proxies) + "/corridor:" + std::to_string(inCorridor);
+    };
+    const long proxies = state.range(0);
+    Bench::Timer timer(state, name(proxies, state.range(1)));
     for (auto _ : state) {
         move();
         clock.Frame();
     }
     timer.Stop();
-    if (state.range(0) == 2000) Bench::CompareWithBaseline(state, timer, "Light_PhysicsStep/1000", 250);
+    if (proxies == 2000) Bench::CompareWithBaseline(state, timer, name(1000, state.range(1)), 250);
+    if (corridor) Bench::CompareWithBaseline(state, timer, name(proxies, 0), 150);
     state.counters["colliders"] = static_cast<double>(Engine::Runtime::Get().Physics().ColliderCount());
     Engine::Scenes::LoadScene("empty");
     clock.Frame();
 }
-BENCHMARK(Light_PhysicsStep)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Light_PhysicsStep)
+    ->ArgNames({"proxies", "corridor"})
+    ->ArgsProduct({{1000, 2000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 constexpr int kClusters = 1000;
 

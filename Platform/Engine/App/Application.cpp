@@ -67,7 +67,7 @@ void Application::SetSetting(std::string key, std::string value) {
 }
 
 void Application::Quit() {
-    Runtime::Get().ForEachActive([](Component& c) { Moments::Call(c, [](Component& x) { x.OnApplicationQuit(); }); });
+    Moments::CallEachActive(Runtime::ActiveList::Every, [](Component& c) { c.OnApplicationQuit(); });
     auto handlers = std::move(State().quitHandlers);
     State().quitHandlers.clear();
     for (auto& handler : handlers) handler();
@@ -78,13 +78,11 @@ void Application::AddQuitHandler(std::function<void()> handler) {
 }
 
 void Application::SetFocus(bool hasFocus) {
-    Runtime::Get().ForEachActive(
-        [=](Component& c) { Moments::Call(c, [=](Component& x) { x.OnApplicationFocus(hasFocus); }); });
+    Moments::CallEachActive(Runtime::ActiveList::Every, [=](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
 
 void Application::SetPause(bool paused) {
-    Runtime::Get().ForEachActive(
-        [=](Component& c) { Moments::Call(c, [=](Component& x) { x.OnApplicationPause(paused); }); });
+    Moments::CallEachActive(Runtime::ActiveList::Every, [=](Component& c) { c.OnApplicationPause(paused); });
 }
 
 }  // namespace Engine

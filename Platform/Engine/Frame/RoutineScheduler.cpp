@@ -98,7 +98,7 @@ void RoutineScheduler::StopAll(const Component& owner) {
 }
 
 void RoutineScheduler::Step() {
-    const double now = Runtime::Get().GameTime();
+    const double now = runtime_.GameTime();
 
     if (!nextFrame_.empty()) {
         resuming_.swap(nextFrame_);  // routines parked meanwhile wait for the next frame
@@ -108,14 +108,14 @@ void RoutineScheduler::Step() {
         resuming_.clear();
     }
 
-    if (!timers_.empty() && timers_.front().due <= now + kGameTimeTolerance) ResumeDueTimers(now + kGameTimeTolerance);
+    if (timers_.HasDue(now + kGameTimeTolerance)) ResumeDueTimers(now + kGameTimeTolerance);
 
     if (!polling_.empty()) PollWaitObjects();
 }
 
 void RoutineScheduler::ResumeDueTimers(double limit) {
-    while (!timers_.empty() && timers_.front().due <= limit) {
-        Routine routine = PopTimer();
+    Routine routine;
+    while (timers_.PopDue(limit, routine)) {
         if (routine->status_ != RoutineState::Status::Timer) {
             --stoppedTimers_;
             continue;
@@ -182,10 +182,11 @@ void RoutineScheduler::Park(Routine routine) {
         case YieldValue::Kind::None: break;
         case YieldValue::Kind::GameTimeWait: {
             const double seconds = yielded.GetGameTimeWait()->Seconds();
-            const double now = Runtime::Get().GameTime();
+            const double now = runtime_.GameTime();
             const double due = now + seconds * (1 - kFloatRounding);
             if (seconds > 0 && due > now + kGameTimeTolerance) {
-                PushTimer(due, std::move(routine));
+                routine->status_ = RoutineState::Status::Timer;
+                timers_.Push(due, std::move(routine));
                 return;
             }
             break;
@@ -226,23 +227,9 @@ void RoutineScheduler::Detach(RoutineState& routine) {
     if (list->empty()) byOwner_.erase(routine.owner_);
 }
 
-void RoutineScheduler::PushTimer(double due, Routine routine) {
-    routine->status_ = RoutineState::Status::Timer;
-    timers_.push_back(Timer{due, nextOrder_++, std::move(routine)});
-    std::push_heap(timers_.begin(), timers_.end(), Later{});
-}
-
-RoutineScheduler::Routine RoutineScheduler::PopTimer() {
-    std::pop_heap(timers_.begin(), timers_.end(), Later{});
-    Routine routine = std::move(timers_.back().routine);
-    timers_.pop_back();
-    return routine;
-}
-
 void RoutineScheduler::TimerStopped() {
-    if (++stoppedTimers_ < kSmallHeap || stoppedTimers_ * 2 < timers_.size()) return;
-    std::erase_if(timers_, [](const Timer& timer) { return timer.routine->status_ != RoutineState::Status::Timer; });
-    std::make_heap(timers_.begin(), timers_.end(), Later{});
+    if (++stoppedTimers_ < kSmallHeap || stoppedTimers_ * 2 < timers_.Size()) return;
+    timers_.EraseIf([](const Routine& routine) { return routine->status_ != RoutineState::Status::Timer; });
     stoppedTimers_ = 0;
 }
 

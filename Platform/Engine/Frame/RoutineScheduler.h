@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "Platform/Engine/Frame/StepSequence.h"
+#include "Platform/Engine/Frame/TimerHeap.h"
 
 namespace Engine {
 
 class Component;
 class RoutineScheduler;
+class Runtime;
 
 // One started routine: a step sequence running on a component.
 class RoutineState : public std::enable_shared_from_this<RoutineState> {
@@ -26,12 +28,13 @@ private:
     friend class RoutineScheduler;
     enum class Status { Stepping, NextFrame, Timer, Polling, Ended };
 
+    // What every resumption reads comes first, so that it mostly shares one cache line.
     std::shared_ptr<StepSequence> sequence_;
+    Status status_ = Status::Stepping;
+    StepSequence* waitObject_ = nullptr;
     const Component* owner_ = nullptr;
     std::vector<RoutineState*>* ownerRoutines_ = nullptr;
     std::size_t ownerIndex_ = 0;
-    StepSequence* waitObject_ = nullptr;
-    Status status_ = Status::Stepping;
 };
 
 // The scheduler's handle of a started routine; null means nothing was started.
@@ -55,7 +58,8 @@ using RoutineHandle = std::shared_ptr<RoutineState>;
 //   the component does not stop them.
 class RoutineScheduler {
 public:
-    RoutineScheduler() = default;
+    // Reads game time from the runtime that owns it.
+    explicit RoutineScheduler(const Runtime& runtime) : runtime_(runtime) {}
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
@@ -73,13 +77,6 @@ public:
 
 private:
     using Routine = std::shared_ptr<RoutineState>;
-    // A routine waiting on game time. The key sits in the entry, so ordering never touches the
-    // routine itself.
-    struct Timer {
-        double due;
-        std::uint64_t order;  // ties between equal wake-up times go to the earlier yield
-        Routine routine;
-    };
 
     void Resume(Routine routine);
     void Park(Routine routine);
@@ -90,22 +87,15 @@ private:
     enum class PollResult { Waiting, Done, Over };
     PollResult Poll(RoutineState& routine, StepSequence& waitObject);
 
-    struct Later {
-        bool operator()(const Timer& a, const Timer& b) const {
-            return a.due > b.due || (a.due == b.due && a.order > b.order);
-        }
-    };
-    void PushTimer(double due, Routine routine);
-    Routine PopTimer();
     void TimerStopped();
 
+    const Runtime& runtime_;
     std::vector<Routine> nextFrame_;
     std::vector<Routine> resuming_;  // the batch of next-frame routines being resumed
     std::vector<Routine> polling_;
-    std::vector<Timer> timers_;      // heap, earliest wake-up first
+    TimerHeap<Routine> timers_;      // ties between equal wake-up times go to the earlier yield
     std::size_t stoppedTimers_ = 0;  // entries of stopped routines, dropped when they come up
     std::unordered_map<const Component*, std::vector<RoutineState*>> byOwner_;
-    std::uint64_t nextOrder_ = 0;
 };
 
 }  // namespace Engine

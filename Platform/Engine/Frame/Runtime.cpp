@@ -20,7 +20,7 @@ Runtime& Runtime::Get() {
 
 Runtime::Runtime()
     : clock_(std::make_shared<SteadyClock>()),
-      scheduler_(std::make_unique<RoutineScheduler>()),
+      scheduler_(std::make_unique<RoutineScheduler>(*this)),
       physics_(std::make_unique<PhysicsWorld>()) {
     origin_ = clock_->Now();
     lastFrameReal_ = origin_;
@@ -40,20 +40,19 @@ void Runtime::RunFrame() {
     gameTime_ += deltaTime_;
     ++frameCount_;
 
-    RunPendingStarts();
-
-    while (fixedTime_ + fixedDeltaTime_ <= gameTime_ + kGameTimeTolerance) {
+    // Components enabled during a pass start before the next one, so that a start always comes first.
+    for (RunPendingStarts(); fixedTime_ + fixedDeltaTime_ <= gameTime_ + kGameTimeTolerance; RunPendingStarts()) {
         fixedTime_ += fixedDeltaTime_;
         inFixedStep_ = true;
         struct Leave {
             bool& flag;
             ~Leave() { flag = false; }
         } leave{inFixedStep_};
-        ForEachActive([](Component& c) { Moments::Call(c, [](Component& x) { x.OnPhysicsStep(); }); });
+        Moments::CallEachActive(ActiveList::PhysicsStep, [](Component& c) { c.OnPhysicsStep(); });
         physics_->Step();
     }
 
-    ForEachActive([](Component& c) { Moments::Call(c, [](Component& x) { x.OnFrame(); }); });
+    Moments::CallEachActive(ActiveList::Frame, [](Component& c) { c.OnFrame(); });
     scheduler_->Step();
     timers_.RunDue(RealtimeSinceStartup());
     mainThread_.Drain();
@@ -74,16 +73,27 @@ void Runtime::RunPendingStarts() {
 }
 
 void Runtime::Activated(Component& component) {
-    component.activeIndex_ = active_.size();
-    active_.push_back(&component);
+    const ClassInfo& componentClass = component.GetClass();
+    Enlist(component, ActiveList::Every);
+    if (componentClass.hasFrameMoment) Enlist(component, ActiveList::Frame);
+    if (componentClass.hasPhysicsStepMoment) Enlist(component, ActiveList::PhysicsStep);
     if (!component.started_) pendingStart_.push_back(std::static_pointer_cast<Component>(component.shared_from_this()));
 }
 
+void Runtime::Enlist(Component& component, ActiveList list) {
+    auto& components = active_[static_cast<std::size_t>(list)].components;
+    component.activeSlots_[static_cast<std::size_t>(list)] = components.size();
+    components.push_back(&component);
+}
+
 void Runtime::Deactivated(Component& component) {
-    if (component.activeIndex_ == kNoSlot) return;
-    active_[component.activeIndex_] = nullptr;
-    component.activeIndex_ = kNoSlot;
-    ++holes_;
+    for (std::size_t list = 0; list < kActiveLists; ++list) {
+        std::size_t& slot = component.activeSlots_[list];
+        if (slot == kNoSlot) continue;
+        active_[list].components[slot] = nullptr;
+        slot = kNoSlot;
+        ++active_[list].holes;
+    }
     if (iterating_ == 0) Compact();
 }
 
@@ -93,15 +103,20 @@ void Runtime::Destroyed(Component& component) {
 }
 
 void Runtime::Compact() {
-    if (holes_ == 0 || holes_ * 4 < active_.size()) return;
+    for (std::size_t list = 0; list < kActiveLists; ++list) CompactList(static_cast<ActiveList>(list));
+}
+
+void Runtime::CompactList(ActiveList list) {
+    Slots& slots = active_[static_cast<std::size_t>(list)];
+    if (slots.holes == 0 || slots.holes * 4 < slots.components.size()) return;
     std::size_t next = 0;
-    for (Component* component : active_) {
+    for (Component* component : slots.components) {
         if (!component) continue;
-        component->activeIndex_ = next;
-        active_[next++] = component;
+        component->activeSlots_[static_cast<std::size_t>(list)] = next;
+        slots.components[next++] = component;
     }
-    active_.resize(next);
-    holes_ = 0;
+    slots.components.resize(next);
+    slots.holes = 0;
 }
 
 void Runtime::DeferDestroy(std::shared_ptr<Object> object) { pendingDestroy_.push_back(std::move(object)); }

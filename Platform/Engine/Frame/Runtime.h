@@ -24,9 +24,10 @@ public:
     void SetClock(std::shared_ptr<Clock> clock);
     const Clock& GetClock() const { return *clock_; }
 
-    // One frame: pending start moments, the fixed physics steps that are due, the frame moments,
-    // the routine scheduler, the timers due in real time, the main-thread queue and the deferred
-    // destructions.
+    // One frame: the fixed physics steps that are due, the frame moments, the routine scheduler,
+    // the timers due in real time, the main-thread queue and the deferred destructions. Pending
+    // start moments run before each physics step and before the frame moments, so that a component
+    // added anywhere in a frame starts before its first physics-step or frame moment.
     void RunFrame();
 
     MainThreadQueue& MainThread() { return mainThread_; }
@@ -47,9 +48,13 @@ public:
     void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
     long long FrameCount() const { return frameCount_; }
 
-    // Sends a moment to every component that is active and enabled, in order of enabling.
+    // The components that are active and enabled, each list in order of enabling: every one, and
+    // those whose class has a frame or a physics-step moment.
+    enum class ActiveList : std::size_t { Every, Frame, PhysicsStep };
+    // Visits the components of a list. Those enabled during the pass wait for the next one; those
+    // disabled or destroyed during it are passed by.
     template <class F>
-    void ForEachActive(F&& visit);
+    void ForEachActive(ActiveList list, F&& visit);
 
     void DeferDestroy(std::shared_ptr<Object> object);
 
@@ -78,8 +83,15 @@ private:
     long long frameCount_ = 0;
     bool inFixedStep_ = false;
 
-    std::vector<Component*> active_;  // slots are cleared when a component stops being active
-    std::size_t holes_ = 0;
+    struct Slots {
+        std::vector<Component*> components;  // slots are cleared when a component stops being active
+        std::size_t holes = 0;
+    };
+    static constexpr std::size_t kActiveLists = 3;
+    void Enlist(Component& component, ActiveList list);
+    void CompactList(ActiveList list);
+
+    Slots active_[kActiveLists];
     int iterating_ = 0;
     std::vector<std::weak_ptr<Component>> pendingStart_;
     std::vector<std::shared_ptr<Object>> pendingDestroy_;
@@ -91,7 +103,7 @@ private:
 };
 
 template <class F>
-void Runtime::ForEachActive(F&& visit) {
+void Runtime::ForEachActive(ActiveList list, F&& visit) {
     ++iterating_;
     struct Done {
         Runtime& runtime;
@@ -99,9 +111,10 @@ void Runtime::ForEachActive(F&& visit) {
             if (--runtime.iterating_ == 0) runtime.Compact();
         }
     } done{*this};
-    const std::size_t count = active_.size();  // components enabled meanwhile wait for the next pass
+    const std::vector<Component*>& components = active_[static_cast<std::size_t>(list)].components;
+    const std::size_t count = components.size();  // components enabled meanwhile wait for the next pass
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = active_[i]) visit(*component);
+        if (Component* component = components[i]) visit(*component);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <mutex>
-#include <vector>
+
+#include "Platform/Engine/Frame/TimerHeap.h"
 
 namespace Engine {
 
@@ -19,16 +19,8 @@ public:
     bool Empty() const;
 
 private:
-    struct Entry {
-        double due;
-        std::uint64_t order;
-        std::function<void()> work;
-    };
-    static bool RunsLater(const Entry& a, const Entry& b);
-
     mutable std::mutex mutex_;
-    std::vector<Entry> heap_;
-    std::uint64_t nextOrder_ = 0;
+    TimerHeap<std::function<void()>> heap_;
 };
 
 }  // namespace Engine

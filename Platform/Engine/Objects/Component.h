@@ -58,7 +58,10 @@ private:
     bool created_ = false;
     bool enabledState_ = false;  // OnEnabled ran last, not OnDisabled
     bool started_ = false;
-    std::size_t activeIndex_ = static_cast<std::size_t>(-1);  // slot in the runtime's active list
+    // Slots in the runtime's lists of active components: every one, with a frame moment, with a
+    // physics-step moment.
+    std::size_t activeSlots_[3] = {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
+                                   static_cast<std::size_t>(-1)};
 };
 
 // A component that can be switched on and off.

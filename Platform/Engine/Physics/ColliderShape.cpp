@@ -12,7 +12,7 @@ using Axes = std::array<Vector3, 3>;
 
 float Dot(Vector3 a, Vector3 b) { return (a.x * b.x + a.y * b.y) + a.z * b.z; }
 
-float Component(Vector3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
+float Coordinate(Vector3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
 
 Axes AxesOf(Quaternion rotation) {
     return {rotation * Vector3{1, 0, 0}, rotation * Vector3{0, 1, 0}, rotation * Vector3{0, 0, 1}};
@@ -96,8 +96,9 @@ ColliderShape ColliderShape::Box(Vector3 center, Vector3 halfExtents, Quaternion
     const Axes axes = AxesOf(rotation);
     float reach[3];
     for (int k = 0; k < 3; ++k) {
-        reach[k] = std::fabs(Component(axes[0], k)) * halfExtents.x + std::fabs(Component(axes[1], k)) * halfExtents.y +
-                   std::fabs(Component(axes[2], k)) * halfExtents.z;
+        reach[k] = std::fabs(Coordinate(axes[0], k)) * halfExtents.x +
+                   std::fabs(Coordinate(axes[1], k)) * halfExtents.y +
+                   std::fabs(Coordinate(axes[2], k)) * halfExtents.z;
     }
     shape.boundsMin = center - Vector3{reach[0], reach[1], reach[2]};
     shape.boundsMax = center + Vector3{reach[0], reach[1], reach[2]};

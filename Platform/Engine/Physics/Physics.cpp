@@ -23,6 +23,35 @@ bool ComesBefore(const Pair& a, std::uint64_t firstId, std::uint64_t secondId) {
     return a.firstId < firstId || (a.firstId == firstId && a.secondId < secondId);
 }
 
+float Coordinate(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+
+// The axis along which the bodies' centres spread the most: a sweep along it meets the fewest
+// bodies whose ranges overlap, also when a level is laid out along one corridor.
+template <class Body>
+int WidestAxis(const std::vector<Body>& bodies) {
+    double sum[3] = {};
+    double squares[3] = {};
+    for (const Body& body : bodies) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const double centre =
+                0.5 * (double{Coordinate(body.shape.boundsMin, axis)} + Coordinate(body.shape.boundsMax, axis));
+            sum[axis] += centre;
+            squares[axis] += centre * centre;
+        }
+    }
+    const double count = static_cast<double>(bodies.size());
+    int widest = 0;
+    double widestSpread = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double spread = squares[axis] - sum[axis] * sum[axis] / count;
+        if (spread > widestSpread) {
+            widest = axis;
+            widestSpread = spread;
+        }
+    }
+    return widest;
+}
+
 std::shared_ptr<Collider> Hold(Collider* collider) {
     return std::static_pointer_cast<Collider>(collider->shared_from_this());
 }
@@ -114,19 +143,24 @@ void PhysicsWorld::CollectBodies() {
     for (Collider* collider : colliders_) {
         const SceneObject& object = collider->GetSceneObject();
         bodies_.push_back(
-            {collider, &object, collider->WorldShape(), collider->id_, object.Layer(), collider->IsTrigger()});
+            {collider, &object, collider->WorldShape(), collider->id_, object.Layer(), collider->IsTrigger(), 0, 0});
     }
-    std::sort(bodies_.begin(), bodies_.end(),
-              [](const Body& a, const Body& b) { return a.shape.boundsMin.x < b.shape.boundsMin.x; });
+    if (bodies_.empty()) return;
+    const int axis = WidestAxis(bodies_);
+    for (Body& body : bodies_) {
+        body.sweepMin = Coordinate(body.shape.boundsMin, axis);
+        body.sweepMax = Coordinate(body.shape.boundsMax, axis);
+    }
+    std::sort(bodies_.begin(), bodies_.end(), [](const Body& a, const Body& b) { return a.sweepMin < b.sweepMin; });
 }
 
-// Sort and sweep along x: only bodies whose x ranges meet are tested further.
+// Sort and sweep along one axis: only bodies whose ranges meet along it are tested further.
 void PhysicsWorld::FindOverlaps() {
     overlaps_.clear();
     const std::size_t count = bodies_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Body& a = bodies_[i];
-        for (std::size_t j = i + 1; j < count && bodies_[j].shape.boundsMin.x <= a.shape.boundsMax.x; ++j) {
+        for (std::size_t j = i + 1; j < count && bodies_[j].sweepMin <= a.sweepMax; ++j) {
             const Body& b = bodies_[j];
             if (!a.trigger && !b.trigger) continue;
             if (a.object == b.object) continue;

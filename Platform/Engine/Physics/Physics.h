@@ -54,6 +54,8 @@ private:
         std::uint64_t id;
         int layer;
         bool trigger;
+        float sweepMin;  // the bounds along the axis of the sweep
+        float sweepMax;
     };
     struct Overlap {
         std::uint64_t firstId;  // the smaller id

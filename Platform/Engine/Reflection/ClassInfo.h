@@ -13,6 +13,7 @@
 namespace Engine {
 
 class Object;
+class Component;
 class Inspectable;
 struct ClassInfo;
 template <class C>
@@ -64,6 +65,10 @@ struct ClassInfo {
     std::vector<const ClassInfo* (*)()> requiredComponents;
     std::function<std::shared_ptr<Object>()> create;  // empty for abstract classes and non-objects
     bool runsInEditMode = false;
+    // Whether instances have a frame or physics-step moment: false only where the class is known to
+    // keep the empty ones of the component root, so that the frame loop can pass them by.
+    bool hasFrameMoment = true;
+    bool hasPhysicsStepMoment = true;
 
     template <class C>
     ClassInfo(const C* /*tag*/, const char* name, const char* ns, const ClassInfo* baseClass);

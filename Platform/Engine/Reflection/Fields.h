@@ -219,6 +219,12 @@ ClassInfo::ClassInfo(const C*, const char* name, const char* ns, const ClassInfo
     if constexpr (std::is_base_of_v<Object, C> && !std::is_abstract_v<C> && std::is_default_constructible_v<C>) {
         create = []() -> std::shared_ptr<Object> { return std::make_shared<C>(); };
     }
+    // A moment that no class below the root overrides is still the root's own member.
+    using RootMoment = void (Component::*)();
+    if constexpr (requires { &C::OnFrame; }) hasFrameMoment = !std::is_same_v<decltype(&C::OnFrame), RootMoment>;
+    if constexpr (requires { &C::OnPhysicsStep; }) {
+        hasPhysicsStepMoment = !std::is_same_v<decltype(&C::OnPhysicsStep), RootMoment>;
+    }
 }
 
 }  // namespace Engine

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -289,6 +291,32 @@ TEST_F(LightProxyTest, WithoutAParentStartFailsAfterItsOwnSetUpAndTheProxyDestro
     EXPECT_TRUE(body->IsKinematic());
     EXPECT_EQ(object->Layer(), 30);
     EXPECT_TRUE(Engine::IsNull(object));
+}
+
+// Runs `spawn` once, from its first physics step.
+class StepSpawner final : public Engine::ScriptComponent {
+    ZELVO_CLASS(StepSpawner, Engine::ScriptComponent, "")
+
+public:
+    std::function<void()> spawn;
+
+protected:
+    void OnPhysicsStep() override {
+        if (spawn) std::exchange(spawn, nullptr)();
+    }
+};
+
+TEST_F(LightProxyTest, AProxyCreatedInAPhysicsStepStartsBeforeItsOwnFirstStep) {
+    Engine::SceneObject::Create("Spawner")->AddComponent<StepSpawner>()->spawn = [this] {
+        MakeParent(kServedAt);
+        MakeProxy({0, 1, 0});
+    };
+    Advance(0.04);  // two physics steps in one frame: the proxy's first comes right after its creation
+    ASSERT_NE(proxy_, nullptr);
+    EXPECT_FALSE(Engine::IsNull(proxy_->GetSceneObjectPtr()));
+    EXPECT_EQ(proxy_->GetTransform().Parent(), nullptr);
+    ExpectVectorNear(ProxyPosition(), kServedAt + Vector3{0, 1, 0});
+    EXPECT_EQ(LogLines(), std::vector<Engine::CapturingLogSink::Line>{});
 }
 
 TEST_F(LightProxyTest, StartMakesATinyKinematicTriggerOnTheLightLayer) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/Engine/Core/EngineLog.h"
+#include "Platform/Engine/Frame/Runtime.h"
 #include "Platform/Engine/Objects/Component.h"
 
 namespace Engine {
@@ -18,6 +19,11 @@ public:
         } catch (const std::exception& error) {
             EngineLog::LogError(std::string(error.what()));
         }
+    }
+    // Sends a moment to every component of one of the runtime's active lists, in order of enabling.
+    template <class F>
+    static void CallEachActive(Runtime::ActiveList list, F&& moment) {
+        Runtime::Get().ForEachActive(list, [&](Component& component) { Call(component, moment); });
     }
     // Brings the creation, enable and disable moments of one component in line with its state.
     static void Sync(Component& component);

@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <iterator>
+#include <ostream>
 #include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -298,5 +303,101 @@ TEST_F(PhysicsWorldTest, BroadPhaseMissesNoPair) {
     Step();
     EXPECT_EQ(TakeLines().size(), expected);
 }
+
+// Random layouts, moved between steps: every step must report exactly what an exhaustive overlap
+// test of every pair gives, in the documented order (exits, then enters, each by pair in the order
+// the colliders were made).
+struct LayoutCase {
+    const char* name;
+    Vector3 extent;  // the layout's size; colliders are placed uniformly inside
+    friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PhysicsLayoutTest : public PhysicsWorldTest, public ::testing::WithParamInterface<LayoutCase> {
+protected:
+    // The pairs that must overlap now, by their positions in `colliders_`.
+    std::set<std::pair<std::size_t, std::size_t>> Overlapping() const {
+        const auto& physics = Engine::Runtime::Get().Physics();
+        std::set<std::pair<std::size_t, std::size_t>> pairs;
+        for (std::size_t i = 0; i < colliders_.size(); ++i) {
+            for (std::size_t j = i + 1; j < colliders_.size(); ++j) {
+                const Engine::Collider& a = *colliders_[i];
+                const Engine::Collider& b = *colliders_[j];
+                if (!a.IsTrigger() && !b.IsTrigger()) continue;
+                if (&a.GetSceneObject() == &b.GetSceneObject()) continue;
+                if (physics.GetIgnoreLayerCollision(a.GetSceneObject().Layer(), b.GetSceneObject().Layer())) continue;
+                if (a.WorldShape().Overlaps(b.WorldShape())) pairs.emplace(i, j);
+            }
+        }
+        return pairs;
+    }
+    Lines Reports(const std::set<std::pair<std::size_t, std::size_t>>& pairs, const char* change) const {
+        Lines lines;
+        for (const auto& [i, j] : pairs) {
+            const std::string a = colliders_[i]->GetSceneObject().Name();
+            const std::string b = colliders_[j]->GetSceneObject().Name();
+            lines.push_back(a + change + b);
+            lines.push_back(b + change + a);
+        }
+        return lines;
+    }
+
+    std::vector<std::shared_ptr<Engine::Collider>> colliders_;  // in the order they were made
+};
+
+TEST_P(PhysicsLayoutTest, ReportsWhatAnExhaustiveTestFinds) {
+    const Vector3 extent = GetParam().extent;
+    std::mt19937 random(23);
+    std::uniform_real_distribution<float> unit(0, 1);
+    auto place = [&] { return Vector3{unit(random) * extent.x, unit(random) * extent.y, unit(random) * extent.z}; };
+    std::uniform_real_distribution<float> size(0.2f, 2.5f);
+    Engine::Runtime::Get().Physics().IgnoreLayerCollision(1, 2);
+    std::vector<std::shared_ptr<SceneObject>> objects;
+    for (int i = 0; i < 160; ++i) {
+        const std::string name = std::to_string(i);
+        const bool trigger = random() % 2 == 0;
+        auto object = random() % 3 == 0
+                          ? Box(name, place(), {size(random), size(random), size(random)}, trigger,
+                                Quaternion::AngleAxis(unit(random) * 360, {unit(random), unit(random), 1}))
+                          : Sphere(name, place(), size(random) / 2, trigger);
+        object->SetLayer(static_cast<int>(random() % 3));
+        colliders_.push_back(object->GetComponent<Engine::Collider>());
+        if (random() % 8 == 0) {  // a second collider of the same object
+            auto extra = object->AddComponent<Engine::SphereCollider>();
+            extra->SetRadius(size(random) / 2);
+            extra->SetIsTrigger(true);
+            colliders_.push_back(extra);
+        }
+        objects.push_back(object);
+    }
+    std::set<std::pair<std::size_t, std::size_t>> before;
+    std::size_t reported = 0;
+    for (int step = 0; step < 6; ++step) {
+        const auto now = Overlapping();
+        std::set<std::pair<std::size_t, std::size_t>> ended;
+        std::set<std::pair<std::size_t, std::size_t>> started;
+        std::set_difference(before.begin(), before.end(), now.begin(), now.end(), std::inserter(ended, ended.end()));
+        std::set_difference(now.begin(), now.end(), before.begin(), before.end(),
+                            std::inserter(started, started.end()));
+        Lines expected = Reports(ended, " exit ");
+        const Lines enters = Reports(started, " enter ");
+        expected.insert(expected.end(), enters.begin(), enters.end());
+        Step();
+        ASSERT_EQ(TakeLines(), expected) << "step " << step;
+        reported += expected.size();
+        before = now;
+        for (auto& object : objects) {
+            if (random() % 2 == 0) object->GetTransform().SetPosition(place());
+        }
+    }
+    EXPECT_GT(reported, 100u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PhysicsLayoutTest,
+                         ::testing::Values(LayoutCase{"Spread", {40, 10, 40}},
+                                           LayoutCase{"CorridorAlongX", {400, 2, 2}},
+                                           LayoutCase{"CorridorAlongY", {2, 400, 2}},
+                                           LayoutCase{"CorridorAlongZ", {2, 2, 400}}, LayoutCase{"Crowded", {6, 6, 6}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
