@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Engine/Core/Math.h"
 #include "Platform/Engine/Reflection/Fields.h"
 #include "tests/Support/EngineTest.h"
 
@@ -38,6 +39,7 @@ public:
     std::vector<std::string> _names;
     Rank _rank = Rank::Captain;
     double _weight = 0.25;
+    Engine::Vector3 _spawn{1, 2, 3};
     int _hidden = 4;  // not stored: data files cannot set it
 
     static void DescribeClass(Engine::ClassBuilder<EnemyTable>& b) {
@@ -49,6 +51,7 @@ public:
             .Field("_names", &EnemyTable::_names, Access::Private, Engine::kSerialized)
             .Field("_rank", &EnemyTable::_rank, Access::Private, Engine::kSerialized)
             .Field("_weight", &EnemyTable::_weight, Access::Private, Engine::kSerialized)
+            .Field("_spawn", &EnemyTable::_spawn, Access::Private, Engine::kSerialized)
             .Field("_hidden", &EnemyTable::_hidden, Access::Private);
     }
 };
@@ -161,6 +164,7 @@ TEST_P(WrongKindTest, IsLoggedWithFileAndFieldAndTheDefaultStays) {
     EXPECT_EQ(table->_names, defaults._names);
     EXPECT_EQ(table->_rank, defaults._rank);
     EXPECT_EQ(table->_weight, defaults._weight);
+    EXPECT_EQ(table->_spawn, defaults._spawn);
     EXPECT_EQ(LogLines(),
               (std::vector<Line>{{Engine::LogLevel::Error, "Resources: " + FileOf("Enemies") + ": field \"" + c.field +
                                                                "\" " + c.complaint + "; it keeps its default"}}));
@@ -185,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrongKindCase{"_speed", R"("_speed": 1e400)", "expects a number within the range of a double, not 1e400"},
         WrongKindCase{"_weight", R"("_weight": -2.5E+400)",
                       "expects a number within the range of a double, not -2.5E+400"},
+        WrongKindCase{"_spawn", R"("_spawn": {"x": 1, "y": 1e39})",
+                      "expects a number within the range of a 32-bit float, not 1e+39 for y"},
         WrongKindCase{"_count", R"("_count": 1e400)", "expects a number within the range of a double, not 1e400"},
         WrongKindCase{"_names", R"("_names": ["orc", 1e400])",
                       "expects a number within the range of a double, not 1e400"}));
