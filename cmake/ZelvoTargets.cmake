@@ -10,8 +10,16 @@ set_property(GLOBAL PROPERTY ZELVO_EXPORTED_TARGETS "")
 # system-header code; they are turned off for these targets only.
 set(ZELVO_COMMON_HEADERS <algorithm> <any> <functional> <map> <memory> <optional> <string> <string_view>
   <unordered_map> <utility> <vector>)
-function(zelvo_precompile target)
-  target_precompile_headers(${target} PRIVATE ${ARGN})
+# The first target of a kind (`group`) compiles the headers; the others of that kind, built with the
+# same options, reuse its result.
+function(zelvo_precompile target group)
+  get_property(origin GLOBAL PROPERTY ZELVO_PCH_${group})
+  if(origin)
+    target_precompile_headers(${target} REUSE_FROM ${origin})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY ZELVO_PCH_${group} ${target})
+  endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
   endif()
@@ -47,7 +55,7 @@ function(zelvo_library name folder)
   endif()
   if(sources)
     zelvo_warnings(${target})
-    zelvo_precompile(${target} ${ZELVO_COMMON_HEADERS})
+    zelvo_precompile(${target} libraries ${ZELVO_COMMON_HEADERS})
   endif()
   # Headers under an Internal/ folder serve only the library itself and are not installed.
   set(public_headers ${headers})
@@ -87,7 +95,7 @@ function(zelvo_test_suite folder)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} ZelvoTestSupport GTest::gmock GTest::gtest_main)
   zelvo_warnings(${target})
   # The test framework is most of what a test source compiles before its own code.
-  zelvo_precompile(${target} <gtest/gtest.h> ${ZELVO_COMMON_HEADERS} <filesystem>
+  zelvo_precompile(${target} tests <gtest/gtest.h> ${ZELVO_COMMON_HEADERS} <filesystem>
     "${PROJECT_SOURCE_DIR}/tests/Support/EngineTest.h")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS ${folder})
