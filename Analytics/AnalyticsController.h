@@ -89,6 +89,7 @@ private:
 template <class TProcessor>
 void AnalyticsController::CreateProcessor() {
     static_assert(std::is_base_of_v<AnalyticsProcessor, TProcessor>, "a processor derives from AnalyticsProcessor");
+    Engine::RequireOwnClass<TProcessor>();
     Tools::Log::Log::Info(this, "Create processor " + TProcessor::StaticClass().simpleName);
     auto processor = std::make_unique<TProcessor>();
     _processor = processor.get();
@@ -100,6 +101,7 @@ template <class TProvider, class TConfig>
 void AnalyticsController::CreateProvider(std::shared_ptr<TConfig> config) {
     static_assert(std::is_base_of_v<AnalyticsProvider<TConfig>, TProvider>,
                   "a provider derives from AnalyticsProvider of its configuration");
+    Engine::RequireOwnClass<TProvider>();
     if (_processor == nullptr) throw std::logic_error("Processor must be created before creating a provider");
     if (!_getGameTimeCallback) throw std::logic_error("Init must be called before creating a provider");
     if (!config) throw std::invalid_argument("A provider needs its configuration asset");

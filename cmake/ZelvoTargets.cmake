@@ -1,11 +1,32 @@
 # One library target per top folder. Sources are picked up from the folder, so adding a file needs no
 # edit here; public headers sit next to their sources and install under include/Zelvo/<folder>/.
 
-set(ZELVO_WARNINGS -Wall -Wextra -Wpedantic)
+set(ZELVO_WARNINGS -Wall -Wextra -Wpedantic -Winvalid-pch)
 if(ZELVO_WARNINGS_AS_ERRORS)
   list(APPEND ZELVO_WARNINGS -Werror)
 endif()
 set_property(GLOBAL PROPERTY ZELVO_EXPORTED_TARGETS "")
+
+# Standard headers that nearly every source includes, compiled once per target. An unusable
+# precompiled header is an error rather than a silent slow build. Through a precompiled header GCC 12
+# reports its known false bounds warnings from inside std::string, which it otherwise keeps quiet as
+# system-header code; they are turned off for these targets only.
+set(ZELVO_COMMON_HEADERS <algorithm> <any> <functional> <map> <memory> <optional> <string> <string_view>
+  <unordered_map> <utility> <vector>)
+# The first target of a kind (`group`) compiles the headers; the others of that kind, built with the
+# same options, reuse its result.
+function(zelvo_precompile target group)
+  get_property(origin GLOBAL PROPERTY ZELVO_PCH_${group})
+  if(origin)
+    target_precompile_headers(${target} REUSE_FROM ${origin})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY ZELVO_PCH_${group} ${target})
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+  endif()
+endfunction()
 
 function(zelvo_warnings target)
   target_compile_options(${target} PRIVATE ${ZELVO_WARNINGS})
@@ -37,6 +58,7 @@ function(zelvo_library name folder)
   endif()
   if(sources)
     zelvo_warnings(${target})
+    zelvo_precompile(${target} libraries ${ZELVO_COMMON_HEADERS})
   endif()
   # Headers under an Internal/ folder serve only the library itself and are not installed.
   set(public_headers ${headers})
@@ -75,6 +97,9 @@ function(zelvo_test_suite folder)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} ZelvoTestSupport ZelvoTestMain GTest::gmock)
   zelvo_warnings(${target})
+  # The test framework is most of what a test source compiles before its own code.
+  zelvo_precompile(${target} tests <gtest/gtest.h> ${ZELVO_COMMON_HEADERS} <filesystem>
+    "${PROJECT_SOURCE_DIR}/tests/Support/EngineTest.h")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS ${folder})
 endfunction()

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Analytics/AnalyticsConfig.h"
 #include "Platform/Adjust/AdjustConfig.h"
@@ -22,13 +22,7 @@ public:
         std::string token;
 
         // A record in the asset: {"eventName": "...", "token": "..."}; a missing member stays empty.
-        friend void LoadValue(EventToken& value, const nlohmann::json& json) {
-            if (!json.is_object()) throw Engine::FieldLoadError("expects an object with eventName and token");
-            EventToken loaded;
-            if (auto name = json.find("eventName"); name != json.end()) Engine::LoadValue(loaded.eventName, *name);
-            if (auto token = json.find("token"); token != json.end()) Engine::LoadValue(loaded.token, *token);
-            value = std::move(loaded);
-        }
+        friend void LoadValue(EventToken& value, const nlohmann::json& json);
     };
 
     static void DescribeClass(Engine::ClassBuilder<AdjustAnalyticsConfig>& builder);
@@ -44,3 +38,9 @@ public:
 };
 
 }  // namespace Zelvo::Analytics::Adjust
+
+template <>
+struct Engine::EnumRange<::Adjust::AdjustLogLevel> {
+    static constexpr auto first = ::Adjust::AdjustLogLevel::Verbose;
+    static constexpr auto last = ::Adjust::AdjustLogLevel::Suppress;
+};

@@ -27,6 +27,7 @@ public:
     // Replaces, without notice, whatever was bound under the class and id. Null may be bound.
     template <class T>
     static void BindInstance(std::shared_ptr<T> instance, const std::string& instanceId = DefaultId) {
+        Engine::RequireOwnClassIfDescribed<T>();
         Instances()[typeid(T)][instanceId] = std::move(instance);
     }
 
@@ -44,6 +45,7 @@ public:
     // the class. Silent when nothing is bound there.
     template <class T>
     static void UnbindInstance(const std::shared_ptr<T>& /*instance*/, const std::string& instanceId = DefaultId) {
+        Engine::RequireOwnClassIfDescribed<T>();
         auto& instances = Instances();
         if (const auto byId = instances.find(typeid(T)); byId != instances.end()) byId->second.erase(instanceId);
     }

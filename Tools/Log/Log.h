@@ -41,6 +41,7 @@ public:
     // same class is refused and the first stays.
     template <class T>
     static void RegisterSenderDescriber(TypedDescribeDelegate<T> describer) {
+        Engine::RequireOwnClass<T>();
         Register(T::StaticClass(), [describer = std::move(describer)](const Engine::Inspectable& sender) {
             return describer(dynamic_cast<const T&>(sender));
         });

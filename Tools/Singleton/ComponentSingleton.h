@@ -17,7 +17,7 @@ public:
     static std::shared_ptr<T> Instance() { return instance_; }
 
 protected:
-    ComponentSingleton() = default;
+    ComponentSingleton() { Engine::RequireOwnClass<T>(); }
     virtual void Init() = 0;
 
     // The creation moment. A subclass that needs it too calls this first.

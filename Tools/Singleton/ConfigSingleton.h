@@ -18,6 +18,7 @@ class ConfigSingleton : public Engine::DataAsset {
 
 public:
     static std::shared_ptr<T> Instance() {
+        Engine::RequireOwnClass<T>();
         if (Engine::IsNull(instance_)) {
             instance_ = Engine::Resources::Load<T>(T::StaticClass().simpleName);
             if (Engine::IsNull(instance_)) {

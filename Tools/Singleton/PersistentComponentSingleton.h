@@ -15,6 +15,7 @@ class PersistentComponentSingleton : public ComponentSingleton<T> {
 
 public:
     static std::shared_ptr<T> Instance() {
+        Engine::RequireOwnClass<T>();
         auto& slot = ComponentSingleton<T>::instance_;
         if (Engine::IsNull(slot)) {
             auto host = Engine::SceneObject::Create(T::StaticClass().simpleName);

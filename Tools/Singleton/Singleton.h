@@ -23,7 +23,10 @@ public:
 
 protected:
     // The slot holds the base: while this constructor runs, the object is not yet a T.
-    Singleton() { instance_ = this; }
+    Singleton() {
+        Engine::RequireOwnClass<T>();
+        instance_ = this;
+    }
     ~Singleton() override {
         if (instance_ == this) instance_ = nullptr;
     }

@@ -48,14 +48,23 @@ protected:
 
 // Each remembers itself, so that the direct calls reach the very providers the controller holds.
 struct Attribution : AdjustAnalytics::AdjustAnalyticsProvider {
+    ZELVO_CLASS(Attribution, AdjustAnalytics::AdjustAnalyticsProvider, "Bench")
+
+public:
     Attribution() { last = this; }
     static inline Attribution* last = nullptr;
 };
 struct Events : FirebaseAnalytics::FirebaseAnalyticsProvider {
+    ZELVO_CLASS(Events, FirebaseAnalytics::FirebaseAnalyticsProvider, "Bench")
+
+public:
     Events() { last = this; }
     static inline Events* last = nullptr;
 };
 struct CrashReports : CrashlyticsAnalytics::CrashlyticsAnalyticsProvider {
+    ZELVO_CLASS(CrashReports, CrashlyticsAnalytics::CrashlyticsAnalyticsProvider, "Bench")
+
+public:
     CrashReports() { last = this; }
     static inline CrashReports* last = nullptr;
 };

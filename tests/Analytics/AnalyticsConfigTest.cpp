@@ -79,4 +79,29 @@ TEST_F(AnalyticsConfigTest, AnEventTokenOfTheWrongShapeIsLoggedAndTheListKeepsIt
                                 ": field \"eventTokens\" expects a text; it keeps its default"});
 }
 
+class LogLevelOutsideTest : public AnalyticsConfigTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LogLevelOutsideTest, IsLoggedAndTheLevelKeepsItsDefault) {
+    WriteResource("AdjustAnalyticsConfig", std::string(R"({"appToken": "app", "adjustLogLevel": )") + GetParam() + "}");
+    const auto config = AdjustAnalyticsConfig::Instance();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->appToken, "app");
+    EXPECT_EQ(config->adjustLogLevel, ::Adjust::AdjustLogLevel::Info);
+    EXPECT_EQ(LogTexts(), Texts{"Resources: " + (resourcesFolder_ / "AdjustAnalyticsConfig.json").string() +
+                                ": field \"adjustLogLevel\" expects a value from 1 to 7, not " + GetParam() +
+                                "; it keeps its default"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, LogLevelOutsideTest, ::testing::Values("99", "0", "8", "-2147483648"));
+
+TEST_F(AnalyticsConfigTest, AMisspeltMemberIsWarnedAboutSoThatAProviderIsNotOffUnnoticed) {
+    WriteResource("FirebaseAnalyticsConfig", R"({"isEnabeld": true})");
+    const auto config = FirebaseAnalyticsConfig::Instance();
+    ASSERT_NE(config, nullptr);
+    EXPECT_FALSE(config->isEnabled);
+    EXPECT_EQ(LogTexts(), Texts{"Resources: " + (resourcesFolder_ / "FirebaseAnalyticsConfig.json").string() +
+                                ": member \"isEnabeld\" is no serialized field of "
+                                "Zelvo::Analytics::Firebase::FirebaseAnalyticsConfig; it is ignored"});
+}
+
 }  // namespace

@@ -16,10 +16,13 @@ public:
     static std::filesystem::path Folder();
 
     // Reads `<folder>/<path>.json` into a new asset of the class and keeps it for later loads.
-    // A missing or unreadable file gives null; a member of the wrong JSON kind is logged and its
-    // field keeps its default.
+    // A missing file gives null without a word; a folder, an unreadable file or a text that is no
+    // JSON object gives null with an error line. A member of the wrong JSON kind, an enumeration
+    // value outside its `EnumRange`, or a number beyond the range of its field is logged and its
+    // field keeps its default; a member that names no serialized field is logged as a warning.
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
+        RequireOwnClass<T>();
         return std::dynamic_pointer_cast<T>(Load(path, T::StaticClass()));
     }
     static std::shared_ptr<DataAsset> Load(std::string_view path, const ClassInfo& assetClass);

@@ -2,6 +2,10 @@
 
 #include <numbers>
 
+#include <nlohmann/json.hpp>
+
+#include "Platform/Engine/Reflection/Fields.h"
+
 namespace Engine {
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
@@ -30,7 +34,13 @@ float Member(const nlohmann::json& json, const char* name, float fallback) {
     auto it = json.find(name);
     if (it == json.end()) return fallback;
     if (!it->is_number()) throw FieldLoadError(std::string("expects a number for ") + name);
-    return it->get<float>();
+    float value = fallback;
+    try {
+        LoadValue(value, *it);
+    } catch (const FieldLoadError& error) {
+        throw FieldLoadError(std::string(error.what()) + " for " + name);
+    }
+    return value;
 }
 }  // namespace
 

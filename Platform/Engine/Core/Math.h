@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
-#include "Platform/Engine/Reflection/Fields.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace Engine {
 

@@ -1,6 +1,7 @@
 #include "Platform/Engine/Objects/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/Engine/Objects/SceneObject.h"
 

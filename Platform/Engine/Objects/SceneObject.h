@@ -26,6 +26,7 @@ public:
     // runs inside this call when the object is active.
     template <class T>
     std::shared_ptr<T> AddComponent() {
+        RequireOwnClass<T>();
         return std::static_pointer_cast<T>(AddComponent(T::StaticClass()));
     }
     std::shared_ptr<Component> AddComponent(const ClassInfo& componentClass);
@@ -33,6 +34,7 @@ public:
     // The first component of the type, or null.
     template <class T>
     std::shared_ptr<T> GetComponent() const {
+        RequireOwnClassIfDescribed<T>();
         for (const auto& component : components_) {
             if (auto typed = std::dynamic_pointer_cast<T>(component)) return typed;
         }
@@ -40,6 +42,7 @@ public:
     }
     template <class T>
     std::vector<std::shared_ptr<T>> GetComponents() const {
+        RequireOwnClassIfDescribed<T>();
         std::vector<std::shared_ptr<T>> found;
         for (const auto& component : components_) {
             if (auto typed = std::dynamic_pointer_cast<T>(component)) found.push_back(std::move(typed));

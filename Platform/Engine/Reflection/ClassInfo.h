@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -97,12 +98,41 @@ concept DescribesItself = requires(ClassBuilder<C>& builder) {
     C::DescribeClass(builder);
 };
 
+// True when `T` itself declares its class information (ZELVO_CLASS and its kin), not only inherits
+// it from a base: a class that only inherits it would be created, named and keyed as its base.
+template <class T>
+concept DeclaresOwnClass = requires {
+    requires std::is_same_v<typename T::ZelvoDeclaredClass, std::remove_cv_t<T>>;
+};
+
+// Instantiated by every call that takes a class by its type; refuses, at compile time, a class that
+// forgot its macro.
+template <class T>
+constexpr bool RequireOwnClass() {
+    static_assert(DeclaresOwnClass<T>,
+                  "this class does not declare its own class information: add "
+                  "ZELVO_CLASS(YourType, Base, \"Ns\") to YourType (ZELVO_ROOT_CLASS or ZELVO_STATIC_CLASS "
+                  "for a class without a described base)");
+    return true;
+}
+
+// For calls that also take plain types (interfaces, values): a described class must declare its own.
+template <class T>
+constexpr bool RequireOwnClassIfDescribed() {
+    if constexpr (requires { typename T::ZelvoDeclaredClass; }) RequireOwnClass<T>();
+    return true;
+}
+
 }  // namespace Engine
 
 // Declares the class descriptor of `Type`. `Ns` is the namespace as written in code ("" for none).
 // A class that has fields to expose defines `static void DescribeClass(Engine::ClassBuilder<Type>&)`.
+// Every class that is added, loaded, created or named by its type declares its own: a class that
+// leaves it out is refused at compile time. Write it first in the class body: it leaves `private:`
+// in force after it, as at the start of a class.
 #define ZELVO_CLASS_IMPL(Type, Ns, BaseInfo)                                                           \
 public:                                                                                                \
+    using ZelvoDeclaredClass = Type;                                                                   \
     static const ::Engine::ClassInfo& StaticClass() {                                                  \
         static const ::Engine::ClassInfo info(static_cast<const Type*>(nullptr), #Type, Ns, BaseInfo); \
         return info;                                                                                   \
@@ -112,9 +142,11 @@ public:                                                                         
                                                                                                        \
 private:
 
-// The descriptor of a static class (no instances): it only names the class.
+// The descriptor of a static class (no instances): it only names the class. Leaves `private:` in
+// force after it.
 #define ZELVO_STATIC_CLASS(Type, Ns)                                                                  \
 public:                                                                                               \
+    using ZelvoDeclaredClass = Type;                                                                  \
     static const ::Engine::ClassInfo& StaticClass() {                                                 \
         static const ::Engine::ClassInfo info(static_cast<const Type*>(nullptr), #Type, Ns, nullptr); \
         return info;                                                                                  \

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -10,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Platform/Engine/Reflection/ClassInfo.h"
 
@@ -25,53 +27,59 @@ public:
 // The engine's object test without pulling in the object header: no object, or destroyed.
 bool IsLiveObject(const Object* object);
 
-// Value rules of fields. Records stored inside components or assets provide their own
-// `LoadValue(Record&, const nlohmann::json&)`, found by argument-dependent lookup.
-inline void LoadValue(bool& value, const nlohmann::json& json) {
-    if (!json.is_boolean()) throw FieldLoadError("expects a boolean");
-    value = json.get<bool>();
-}
+// The values that data files may give an enumeration field, from `first` to `last`. Each
+// enumeration that a field holds specialises it:
+//   template <> struct Engine::EnumRange<Color> { static constexpr Color first = Color::Red, last = Color::Blue; };
+template <class E>
+struct EnumRange;
 
-inline void LoadValue(std::string& value, const nlohmann::json& json) {
-    if (!json.is_string()) throw FieldLoadError("expects a text");
-    value = json.get<std::string>();
-}
+template <class E>
+concept HasEnumRange = std::is_enum_v<E> && requires {
+    { EnumRange<E>::first } -> std::convertible_to<E>;
+    { EnumRange<E>::last } -> std::convertible_to<E>;
+};
+
+// Value rules of fields. Records stored inside components or assets provide their own
+// `LoadValue(Record&, const nlohmann::json&)`, found by argument-dependent lookup and defined where
+// the full JSON header is included. The rules here read the JSON only through calls defined in
+// Fields.cpp, so that a header that declares fields does not compile the JSON library.
+void LoadValue(bool& value, const nlohmann::json& json);
+void LoadValue(std::string& value, const nlohmann::json& json);
+// A number beyond the float range is refused rather than turned into infinity.
+void LoadValue(float& value, const nlohmann::json& json);
+void LoadValue(double& value, const nlohmann::json& json);
+
+// An integer from `min` to `max`; throws FieldLoadError for another kind or a value outside.
+std::int64_t LoadSignedInteger(const nlohmann::json& json, std::int64_t min, std::int64_t max);
+std::uint64_t LoadUnsignedInteger(const nlohmann::json& json, std::uint64_t max);
+
+// Lists and absent values.
+std::size_t LoadListSize(const nlohmann::json& json);  // throws FieldLoadError when not a list
+const nlohmann::json& ListItem(const nlohmann::json& json, std::size_t index);
+bool IsJsonNull(const nlohmann::json& json);
 
 template <class T>
 requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) void LoadValue(T& value, const nlohmann::json& json) {
-    if (!json.is_number_integer()) throw FieldLoadError("expects an integer");
-    if (json.is_number_unsigned()) {
-        const auto raw = json.get<std::uint64_t>();
-        if (raw > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
-            throw FieldLoadError("expects an integer in range");
-        }
-        value = static_cast<T>(raw);
-        return;
-    }
-    const auto raw = json.get<std::int64_t>();
     if constexpr (std::is_signed_v<T>) {
-        if (raw < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-            raw > static_cast<std::int64_t>(std::numeric_limits<T>::max())) {
-            throw FieldLoadError("expects an integer in range");
-        }
-    } else if (raw < 0 || static_cast<std::uint64_t>(raw) > std::numeric_limits<T>::max()) {
-        throw FieldLoadError("expects an integer in range");
+        value = static_cast<T>(LoadSignedInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    } else {
+        value = static_cast<T>(LoadUnsignedInteger(json, std::numeric_limits<T>::max()));
     }
-    value = static_cast<T>(raw);
-}
-
-template <class T>
-requires std::is_floating_point_v<T>
-void LoadValue(T& value, const nlohmann::json& json) {
-    if (!json.is_number()) throw FieldLoadError("expects a number");
-    value = json.get<T>();
 }
 
 template <class T>
 requires std::is_enum_v<T>
 void LoadValue(T& value, const nlohmann::json& json) {
-    std::underlying_type_t<T> raw{};
+    static_assert(HasEnumRange<T>, "an enumeration field needs Engine::EnumRange<E> with its first and last values");
+    using Raw = std::underlying_type_t<T>;
+    Raw raw{};
     LoadValue(raw, json);
+    const Raw first = static_cast<Raw>(EnumRange<T>::first);
+    const Raw last = static_cast<Raw>(EnumRange<T>::last);
+    if (raw < first || raw > last) {
+        throw FieldLoadError("expects a value from " + std::to_string(first) + " to " + std::to_string(last) +
+                             ", not " + std::to_string(raw));
+    }
     value = static_cast<T>(raw);
 }
 
@@ -82,15 +90,15 @@ void LoadValue(std::shared_ptr<T>&, const nlohmann::json&) {
 
 template <class T>
 void LoadValue(std::vector<T>& value, const nlohmann::json& json) {
-    if (!json.is_array()) throw FieldLoadError("expects a list");
-    std::vector<T> loaded(json.size());
-    for (std::size_t i = 0; i < json.size(); ++i) LoadValue(loaded[i], json[i]);
+    const std::size_t size = LoadListSize(json);
+    std::vector<T> loaded(size);
+    for (std::size_t i = 0; i < size; ++i) LoadValue(loaded[i], ListItem(json, i));
     value = std::move(loaded);
 }
 
 template <class T>
 void LoadValue(std::optional<T>& value, const nlohmann::json& json) {
-    if (json.is_null()) {
+    if (IsJsonNull(json)) {
         value.reset();
         return;
     }

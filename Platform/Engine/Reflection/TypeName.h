@@ -20,6 +20,7 @@ std::string DemangledName(const std::type_info& type);
 // compiler's name of the type.
 template <class T>
 std::string TypeName() {
+    RequireOwnClassIfDescribed<T>();
     if constexpr (HasClassInfo<T>) {
         return T::StaticClass().fullName;
     } else {

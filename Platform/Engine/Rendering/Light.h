@@ -6,6 +6,11 @@
 namespace Engine {
 
 enum class LightType { Spot = 0, Directional = 1, Point = 2 };
+template <>
+struct EnumRange<LightType> {
+    static constexpr auto first = LightType::Spot;
+    static constexpr auto last = LightType::Point;
+};
 
 // A light source. Range matters to point and spot lights only.
 class Light final : public SwitchableComponent {
