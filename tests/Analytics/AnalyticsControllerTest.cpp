@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         MissingStep{"NoProcessorNorInit", false, false, false, "Processor must be created before creating a provider"},
         MissingStep{"NoInit", false, false, true, "Init must be called before creating a provider"},
         MissingStep{"InitWithoutCallback", true, true, true, "Init must be called before creating a provider"}),
-    [](const ::testing::TestParamInfo<MissingStep>& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 TEST_F(ControllerBeforeInitTest, StoreChangesReachNoProvider) {
     RecordingProvider::journal.clear();

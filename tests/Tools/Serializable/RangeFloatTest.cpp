@@ -10,6 +10,7 @@
 
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Reflection/Fields.h"
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/ScriptedRandomSource.h"
 
@@ -105,9 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, RangeFloatEdgeTest,
                                            FloatBounds{"RoundingPastTheTop", -7.95331144f, 0.668970108f},
                                            FloatBounds{"FarApartMagnitudes", -1e30f, 1e-30f},
                                            FloatBounds{"Unit", 0.0f, 1.0f}),
-                         [](const ::testing::TestParamInfo<FloatBounds>& info) {
-                             return std::string(info.param.name);
-                         });
+                         Testing::CaseName());
 
 TEST_F(RangeFloatTest, EngineGeneratorStaysFiniteOverNearlyTheWholeFloatRange) {
     Engine::Random::InitState(11);

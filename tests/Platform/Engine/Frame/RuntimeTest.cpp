@@ -10,6 +10,7 @@
 
 #include "Platform/Engine/Objects/SceneObject.h"
 #include "Platform/Engine/Physics/SphereCollider.h"
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, RuntimeMomentsTest,
                                            MomentsCase{"PrivateStepOnly", &StepOnly::StaticClass, false, true},
                                            MomentsCase{"Both", &Both::StaticClass, true, true},
                                            MomentsCase{"InheritsBoth", &InheritsBoth::StaticClass, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName());
 
 TEST_F(RuntimeTest, EachMomentReachesItsComponentsInOrderOfEnabling) {
     auto frameOnly = SceneObject::Create("F")->AddComponent<FrameOnly>();
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                           [](SceneObject& later) { later.AddComponent<FrameOnly>(); },
                           {"A.OnPhysicsStep", "L.OnPhysicsStep", "L.OnStart", "A.OnFrame", "L.OnFrame", "L.OnFrame"},
                           {"A.OnPhysicsStep", "L.OnPhysicsStep", "A.OnFrame", "L.OnFrame", "L.OnFrame"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 // A component added at any moment of a frame starts before its first physics step or frame moment.
 struct LateCase {
@@ -219,6 +220,6 @@ INSTANTIATE_TEST_SUITE_P(
                                0.02,
                                {"New.OnStart", "New.OnFrame", "New.OnPhysicsStep", "New.OnFrame"}},
                       LateCase{"InAFrame", "OnFrame", 0.02, {"New.OnStart", "New.OnPhysicsStep", "New.OnFrame"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Support/CaseName.h"
+
 namespace {
 
 struct Pushed {
@@ -78,6 +80,6 @@ TEST_P(TimerHeapTest, GivesTheEarliestFirstAndEqualTimesInPushOrder) {
 INSTANTIATE_TEST_SUITE_P(Waits, TimerHeapTest,
                          ::testing::Values(MixCase{"OneWait", 1}, MixCase{"ThreeWaits", 3}, MixCase{"ManyWaits", 8},
                                            MixCase{"RandomWaits", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName());
 
 }  // namespace

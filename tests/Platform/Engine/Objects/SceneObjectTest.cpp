@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -229,6 +230,6 @@ INSTANTIATE_TEST_SUITE_P(
                           Engine::Object::DestroyNow(first);
                       },
                       false, false}),
-    [](const ::testing::TestParamInfo<CompanionCase>& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 }  // namespace

@@ -398,6 +398,6 @@ INSTANTIATE_TEST_SUITE_P(Layouts, PhysicsLayoutTest,
                                            LayoutCase{"CorridorAlongX", {400, 2, 2}},
                                            LayoutCase{"CorridorAlongY", {2, 400, 2}},
                                            LayoutCase{"CorridorAlongZ", {2, 2, 400}}, LayoutCase{"Crowded", {6, 6, 6}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName());
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Platform/Engine/Objects/SceneObject.h"
+#include "tests/Support/CaseName.h"
 #include "tests/Support/EngineTest.h"
 
 namespace {
@@ -82,6 +83,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "take a value of type int"},
         WrongTypeCase{"Nothing", "_count", std::any(),
                       "Field _count of Testing::Settings is of type int and was given no value"}),
-    [](const ::testing::TestParamInfo<WrongTypeCase>& info) { return std::string(info.param.name); });
+    Testing::CaseName());
 
 }  // namespace
