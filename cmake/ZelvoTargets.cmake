@@ -28,6 +28,12 @@ function(zelvo_precompile target group)
   endif()
 endfunction()
 
+# Test code is not what ships: without optimisation it compiles in about half the time, while the
+# libraries under test keep the preset's optimisation.
+function(zelvo_test_code target)
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
 function(zelvo_warnings target)
   target_compile_options(${target} PRIVATE ${ZELVO_WARNINGS})
 endfunction()
@@ -97,6 +103,7 @@ function(zelvo_test_suite folder)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} ZelvoTestSupport ZelvoTestMain GTest::gmock)
   zelvo_warnings(${target})
+  zelvo_test_code(${target})
   # The test framework is most of what a test source compiles before its own code.
   zelvo_precompile(${target} tests <gtest/gtest.h> ${ZELVO_COMMON_HEADERS} <filesystem>
     "${PROJECT_SOURCE_DIR}/tests/Support/EngineTest.h")

@@ -41,6 +41,7 @@ void Measure(benchmark::State& state, const char* name, std::array<Receiver, 4>&
 void EventRaise_StdFunctionLoop(benchmark::State& state) {
     std::array<Receiver, 4> receivers;
     std::vector<std::function<void()>> callbacks;
+    callbacks.reserve(receivers.size());
     for (auto& receiver : receivers) callbacks.emplace_back([r = &receiver] { r->Hit(); });
     Measure(state, "EventRaise_StdFunctionLoop", receivers, [&] {
         for (const auto& callback : callbacks) callback();

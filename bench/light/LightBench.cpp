@@ -76,10 +76,12 @@ void Light_PhysicsStep(benchmark::State& state) {
     std::uniform_real_distribution<float> along(0, depth);
     std::uniform_real_distribution<float> speed(-0.3f, 0.3f);
     if (corridor) {
-        for (int z = 0; z < 1000; ++z) MakeVolume({kCorridorWidth / 2, 0, z * 10.0f + 5}, 6);
+        for (int z = 0; z < 1000; ++z) MakeVolume({kCorridorWidth / 2, 0, static_cast<float>(z) * 10.0f + 5}, 6);
     } else {
         for (int x = 0; x < 40; ++x) {
-            for (int z = 0; z < 25; ++z) MakeVolume({x * 10.0f + 5, 0, z * 10.0f + 5}, 6);
+            for (int z = 0; z < 25; ++z) {
+                MakeVolume({static_cast<float>(x) * 10.0f + 5, 0, static_cast<float>(z) * 10.0f + 5}, 6);
+            }
         }
     }
     auto material = std::make_shared<Engine::Material>();

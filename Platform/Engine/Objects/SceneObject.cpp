@@ -19,7 +19,7 @@ void ForEachOfCopy(const std::vector<std::shared_ptr<T>>& list, Visit&& visit) {
     constexpr std::size_t kInline = 8;
     if (list.empty()) return;
     if (list.size() > kInline) {
-        const auto copy = list;
+        const std::vector<std::shared_ptr<T>> copy(list.begin(), list.end());  // visiting may change the list
         for (const auto& item : copy) visit(*item);
         return;
     }

@@ -29,7 +29,7 @@ public:
     };
 
     // Reply bodies above this size are refused; nothing past it is kept.
-    static constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxBodyBytes = std::size_t{1024} * 1024;
 
     static std::shared_ptr<WebRequest> Get(std::string url);
 

@@ -21,7 +21,7 @@ using Trace = std::vector<std::string>;
 class EngineEventsObserverTest : public Testing::EngineTest {
 protected:
     // A callback that writes `name` into the trace; keep it to unsubscribe it again.
-    Engine::Delegate<void()> Writes(std::string name) {
+    Engine::Delegate<void()> Writes(const std::string& name) {
         return [this, name] { trace.push_back(name); };
     }
     Trace Take() { return std::exchange(trace, {}); }

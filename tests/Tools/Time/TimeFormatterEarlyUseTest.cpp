@@ -14,7 +14,7 @@ using Zelvo::Tools::Time::TimeFormatter;
 using Zelvo::Tools::Time::TimeSpan;
 
 constexpr std::int64_t kSecond = 10'000'000;
-constexpr std::int64_t kDay = 24 * 60 * 60 * kSecond;
+constexpr std::int64_t kDay = std::int64_t{24} * 60 * 60 * kSecond;
 
 int earlyDaysCalls = 0;
 

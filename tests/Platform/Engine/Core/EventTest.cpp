@@ -192,6 +192,7 @@ TEST(EventConcurrency, SubscribingFromEightThreadsWhileRaisingLosesAndDoublesNot
 
     std::atomic<int> running{kThreads};
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
             auto& mine = receivers[t];

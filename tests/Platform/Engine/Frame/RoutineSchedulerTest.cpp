@@ -385,8 +385,10 @@ TEST_F(RoutineSchedulerTest, AWaitObjectMayStopItsOwnRoutineWhilePolled) {
 
 TEST_F(RoutineSchedulerTest, ManyStoppedWaitsAreClearedWithoutDisturbingTheRest) {
     std::vector<Engine::RoutineHandle> handles;
+    handles.reserve(300);
     for (int i = 0; i < 300; ++i) {
-        handles.push_back(Start(Waits(std::to_string(i), Engine::GameTimeWait(1 + (i % 3) * 0.5f), 1)));
+        handles.push_back(
+            Start(Waits(std::to_string(i), Engine::GameTimeWait(1 + static_cast<float>(i % 3) * 0.5f), 1)));
     }
     Take();
     for (int i = 0; i < 300; ++i) {

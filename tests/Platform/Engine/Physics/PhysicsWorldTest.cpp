@@ -336,8 +336,8 @@ protected:
         for (const auto& [i, j] : pairs) {
             const std::string a = colliders_[i]->GetSceneObject().Name();
             const std::string b = colliders_[j]->GetSceneObject().Name();
-            lines.push_back(a + change + b);
-            lines.push_back(b + change + a);
+            lines.push_back(std::string(a).append(change).append(b));
+            lines.push_back(std::string(b).append(change).append(a));
         }
         return lines;
     }

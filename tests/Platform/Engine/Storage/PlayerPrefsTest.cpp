@@ -567,9 +567,9 @@ TEST_F(PlayerPrefsTest, FullDiskLosesOnlyTheWriteThatFailed) {
         std::error_code ignored;
         const auto size =
             std::max(fs::file_size(StoreFile(), ignored), fs::file_size(StoreFile().string() + "-wal", ignored));
-        const rlimit limit{static_cast<rlim_t>(size + 64 * 1024), RLIM_INFINITY};
+        const rlimit limit{static_cast<rlim_t>(size + std::uintmax_t{64} * 1024), RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &limit);
-        PlayerPrefs::SetString("Big", std::string(1024 * 1024, 'x'));
+        PlayerPrefs::SetString("Big", std::string(std::size_t{1024} * 1024, 'x'));
         PlayerPrefs::SetInt("After", 2);
         const auto texts = LogTexts();
         const bool reported = texts.size() == 1 && texts[0].starts_with("PlayerPrefs: cannot store a value (");
@@ -598,6 +598,7 @@ pid_t StartWriter(const fs::path& folder, const std::string& prefix, int writes,
     std::vector<std::string> args{ZELVO_PREFS_WRITER, folder.string(), prefix, std::to_string(writes),
                                   std::to_string(gate[0])};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     pid_t pid = -1;

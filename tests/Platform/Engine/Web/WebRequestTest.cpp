@@ -97,7 +97,7 @@ std::vector<OutcomeCase> OutcomeCases() {
         {"StreamedBodyOverTheLimit",
          [](auto&, auto&, auto& r) {
              r.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
-                 static const std::string chunk(64 * 1024, 'x');
+                 static const std::string chunk(std::size_t{64} * 1024, 'x');
                  if (offset > 64 * kLimit) return false;
                  return sink.write(chunk.data(), chunk.size());
              });
