@@ -104,6 +104,9 @@ function(zelvo_test_suite folder)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} ZelvoTestSupport ZelvoTestMain GTest::gmock)
   zelvo_warnings(${target})
   zelvo_test_code(${target})
+  # Test sources compile in batches: they share most of what they include, so one parse serves several.
+  # Names at file scope must therefore differ between the test files of one folder.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
   # The test framework is most of what a test source compiles before its own code.
   zelvo_precompile(${target} tests <gtest/gtest.h> ${ZELVO_COMMON_HEADERS} <filesystem>
     "${PROJECT_SOURCE_DIR}/tests/Support/EngineTest.h")

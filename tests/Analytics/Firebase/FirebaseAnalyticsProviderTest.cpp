@@ -131,7 +131,7 @@ TEST_P(FirebaseParameterKindTest, TheExactKindDecidesTheParameter) {
                   {"name", std::string("PlayerLevelUp")}, {"Value", GetParam().sent}, {"GameTime", std::int64_t{42}}}));
 }
 
-class Quest final : public AnalyticsObject {
+class QuestRecord final : public AnalyticsObject {
 public:
     std::string ToText() const override { return "Quest 7"; }
 };
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                std::string("DeveloperBuild")},
                       KindCase{"Decimal", AnalyticsValue(Store::Decimal::Parse("4.99")), std::string("4.99")},
                       KindCase{"Text", AnalyticsValue("Q1"), std::string("Q1")},
-                      KindCase{"Object", AnalyticsValue(std::make_shared<const Quest>()), std::string("Quest 7")},
+                      KindCase{"Object", AnalyticsValue(std::make_shared<const QuestRecord>()), std::string("Quest 7")},
                       KindCase{"LongText", AnalyticsValue(Units(150)), Units(100)}),
     Testing::CaseName());
 

@@ -33,7 +33,7 @@ using Heard = std::pair<bool, Status>;
 // A failed check logs the request's own error text: libcurl's for the code, in this version's wording.
 std::string Disconnected(CURLcode code) { return std::string("Disconnected, error: ") + curl_easy_strerror(code); }
 
-LoopbackServer::Handler Reply(int status, std::string body = "") {
+LoopbackServer::Handler Answer(int status, std::string body = "") {
     return [status, body = std::move(body)](auto&, auto&, httplib::Response& response) {
         response.status = status;
         if (!body.empty()) response.set_content(body, "text/html");
@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(InternetConnectionCheckerTest, CheckBeforeInitOnlyLogsAnError) {
-    Serve(Reply(200, "<html></html>"));
+    Serve(Answer(200, "<html></html>"));
     InternetConnectionChecker::CheckInternet();
     EXPECT_EQ(LogLines(), (Lines{{LogLevel::Error, "[InternetConnectionChecker] Not initialized!"}}));
     EXPECT_EQ(InternetConnectionChecker::ConnectionStatus(), Status::Unknown);
@@ -112,20 +112,20 @@ TEST_P(InternetConnectionCheckerOutcomeTest, CheckIsPendingThenSettlesTheStatusB
 INSTANTIATE_TEST_SUITE_P(
     Pages, InternetConnectionCheckerOutcomeTest,
     ::testing::Values(
-        OutcomeCase{"Ok", Reply(200, "<html></html>"), 5, true, "Connected"},
-        OutcomeCase{"NoContent", Reply(204), 5, true, "Connected"},
-        OutcomeCase{"NotFound", Reply(404, "missing"), 5, false, "Disconnected, error: HTTP/1.1 404 Not Found"},
-        OutcomeCase{"ServerError", Reply(500), 5, false, "Disconnected, error: HTTP/1.1 500 Internal Server Error"},
+        OutcomeCase{"Ok", Answer(200, "<html></html>"), 5, true, "Connected"},
+        OutcomeCase{"NoContent", Answer(204), 5, true, "Connected"},
+        OutcomeCase{"NotFound", Answer(404, "missing"), 5, false, "Disconnected, error: HTTP/1.1 404 Not Found"},
+        OutcomeCase{"ServerError", Answer(500), 5, false, "Disconnected, error: HTTP/1.1 500 Internal Server Error"},
         OutcomeCase{"ConnectionRefused", nullptr, 5, false, Disconnected(CURLE_COULDNT_CONNECT)},
         OutcomeCase{"TimedOut", [](LoopbackServer& s, auto&, auto&) { s.Stall(); }, 1, false,
                     Disconnected(CURLE_OPERATION_TIMEDOUT)},
         // Finished without a failure flag but with an error text.
-        OutcomeCase{"BodyOverTheLimit", Reply(200, std::string(WebRequest::kMaxBodyBytes + 1, 'x')), 5, false,
+        OutcomeCase{"BodyOverTheLimit", Answer(200, std::string(WebRequest::kMaxBodyBytes + 1, 'x')), 5, false,
                     "Disconnected, error: The reply body is larger than 1048576 bytes"}),
     Testing::CaseName());
 
 TEST_F(InternetConnectionCheckerTest, SecondCallDuringACheckChangesNothing) {
-    LoopbackServer& server = Serve(Reply(200, "<html></html>"));
+    LoopbackServer& server = Serve(Answer(200, "<html></html>"));
     InternetConnectionChecker::Init(5);
     InternetConnectionChecker::CheckInternet();
     InternetConnectionChecker::CheckInternet();
@@ -139,7 +139,7 @@ TEST_F(InternetConnectionCheckerTest, SecondCallDuringACheckChangesNothing) {
 }
 
 TEST_F(InternetConnectionCheckerTest, SubscriberMayStartTheNextCheckAndStaysSubscribed) {
-    LoopbackServer& server = Serve(Reply(200, "<html></html>"));
+    LoopbackServer& server = Serve(Answer(200, "<html></html>"));
     std::vector<Status> afterCheckAgain;
     InternetConnectionChecker::OnConnectionCheckedEvent().Subscribe([&](bool) {
         if (!afterCheckAgain.empty()) return;
@@ -174,7 +174,7 @@ TEST_F(InternetConnectionCheckerTest, NewTimeOutAppliesFromTheNextCheckOn) {
 }
 
 TEST_F(InternetConnectionCheckerTest, SubscriberThatThrowsDoesNotTurnTheCheckIntoAFailure) {
-    LoopbackServer& server = Serve(Reply(200, "<html></html>"));
+    LoopbackServer& server = Serve(Answer(200, "<html></html>"));
     InternetConnectionChecker::OnConnectionCheckedEvent().Subscribe(
         [](bool) { throw std::runtime_error("subscriber failed"); });
 
