@@ -24,10 +24,10 @@ enum class AnalyticsValueKind { Absent, Int32, Int64, Float, Double, Bool, Enum,
 class AnalyticsValue {
 public:
     AnalyticsValue() = default;        // absent
-    AnalyticsValue(std::nullopt_t) {}  // NOLINT: absent, written as std::nullopt
+    AnalyticsValue(std::nullopt_t) {}  // absent, written as std::nullopt
 
     template <std::signed_integral T>
-    requires(sizeof(T) == 4 || sizeof(T) == 8) AnalyticsValue(T value) {  // NOLINT: implicit, like the number it holds
+    requires(sizeof(T) == 4 || sizeof(T) == 8) AnalyticsValue(T value) {  // implicit, like the number it holds
         if constexpr (sizeof(T) == 4) {
             value_.emplace<std::int32_t>(value);
         } else {
@@ -36,24 +36,24 @@ public:
     }
     // A template, so that pointers do not turn into booleans.
     template <std::same_as<bool> T>
-    AnalyticsValue(T value) : value_(std::in_place_type<bool>, value) {}                        // NOLINT
-    AnalyticsValue(float value) : value_(value) {}                                              // NOLINT
-    AnalyticsValue(double value) : value_(value) {}                                             // NOLINT
-    AnalyticsValue(AnalyticsEnumValue value) : value_(std::move(value)) {}                      // NOLINT
-    AnalyticsValue(Store::Decimal value) : value_(value) {}                                     // NOLINT
-    AnalyticsValue(std::string value) : value_(std::move(value)) {}                             // NOLINT
-    AnalyticsValue(std::string_view value) : value_(std::in_place_type<std::string>, value) {}  // NOLINT
+    AnalyticsValue(T value) : value_(std::in_place_type<bool>, value) {}
+    AnalyticsValue(float value) : value_(value) {}
+    AnalyticsValue(double value) : value_(value) {}
+    AnalyticsValue(AnalyticsEnumValue value) : value_(std::move(value)) {}
+    AnalyticsValue(Store::Decimal value) : value_(value) {}
+    AnalyticsValue(std::string value) : value_(std::move(value)) {}
+    AnalyticsValue(std::string_view value) : value_(std::in_place_type<std::string>, value) {}
     // A null text is an absent value.
-    AnalyticsValue(const char* value) {  // NOLINT
+    AnalyticsValue(const char* value) {
         if (value) value_.emplace<std::string>(value);
     }
     // A null object is an absent value.
-    AnalyticsValue(std::shared_ptr<const AnalyticsObject> value) {  // NOLINT
+    AnalyticsValue(std::shared_ptr<const AnalyticsObject> value) {
         if (value) value_ = std::move(value);
     }
     // Absent when the optional is empty.
     template <class T>
-    AnalyticsValue(const std::optional<T>& value) {  // NOLINT
+    AnalyticsValue(const std::optional<T>& value) {
         if (value) *this = AnalyticsValue(*value);
     }
 

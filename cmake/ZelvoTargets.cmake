@@ -16,6 +16,9 @@ set(ZELVO_COMMON_HEADERS <algorithm> <any> <functional> <map> <memory> <optional
 # The first target of a kind (`group`) compiles the headers; the others of that kind, built with the
 # same options, reuse its result.
 function(zelvo_precompile target group)
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    return()
+  endif()
   get_property(origin GLOBAL PROPERTY ZELVO_PCH_${group})
   if(origin)
     target_precompile_headers(${target} REUSE_FROM ${origin})
@@ -106,7 +109,7 @@ function(zelvo_test_suite folder)
   zelvo_test_code(${target})
   # Test sources compile in batches: they share most of what they include, so one parse serves several.
   # Names at file scope must therefore differ between the test files of one folder.
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${ZELVO_BATCH_TESTS} UNITY_BUILD_BATCH_SIZE 6)
   # The test framework is most of what a test source compiles before its own code.
   zelvo_precompile(${target} tests <gtest/gtest.h> ${ZELVO_COMMON_HEADERS} <filesystem>
     "${PROJECT_SOURCE_DIR}/tests/Support/EngineTest.h")

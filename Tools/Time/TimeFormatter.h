@@ -31,7 +31,7 @@ public:
             replaced_ = true;
             return *this;
         }
-        operator GetLocalizationDelegate() const {  // NOLINT: reads like the callback it holds
+        operator GetLocalizationDelegate() const {  // implicit: reads like the callback it holds
             return replaced_ ? replacement_ : GetLocalizationDelegate(builtIn_);
         }
 

@@ -18,12 +18,12 @@ template <class R, class... Args>
 class Delegate<R(Args...)> {
 public:
     Delegate() = default;
-    Delegate(std::nullptr_t) {}  // NOLINT: a null callback reads naturally as nullptr
+    Delegate(std::nullptr_t) {}  // a null callback reads naturally as nullptr
 
     template <class F>
     requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
              std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-        Delegate(F&& callable) {  // NOLINT: implicit, like a function reference
+        Delegate(F&& callable) {  // implicit, like a function reference
         using Stored = std::decay_t<F>;
         if constexpr (std::is_pointer_v<Stored> && std::is_function_v<std::remove_pointer_t<Stored>>) {
             if (callable == nullptr) return;

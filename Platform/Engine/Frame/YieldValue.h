@@ -13,8 +13,8 @@ public:
     enum class Kind { None, GameTimeWait, WaitObject };
 
     YieldValue() = default;
-    YieldValue(const GameTimeWait& wait) : kind_(Kind::GameTimeWait), gameTimeWait_(&wait) {}    // NOLINT
-    YieldValue(StepSequence& waitObject) : kind_(Kind::WaitObject), waitObject_(&waitObject) {}  // NOLINT
+    YieldValue(const GameTimeWait& wait) : kind_(Kind::GameTimeWait), gameTimeWait_(&wait) {}
+    YieldValue(StepSequence& waitObject) : kind_(Kind::WaitObject), waitObject_(&waitObject) {}
 
     Kind GetKind() const { return kind_; }
     const GameTimeWait* GetGameTimeWait() const { return gameTimeWait_; }

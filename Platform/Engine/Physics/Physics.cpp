@@ -183,6 +183,8 @@ void PhysicsWorld::Notify(const Contact& contact, bool entered) {
 }
 
 void PhysicsWorld::Notify(Collider& self, Collider& other, bool entered) {
+    // A copy on purpose: it holds the object while handlers run, and they may destroy it.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::shared_ptr<SceneObject> object = self.GetSceneObjectPtr();
     if (!object) return;
     const auto components = object->Components();  // handlers may add or remove components

@@ -47,6 +47,7 @@ class TimerHeapTest : public ::testing::TestWithParam<MixCase> {};
 TEST_P(TimerHeapTest, GivesTheEarliestFirstAndEqualTimesInPushOrder) {
     std::mt19937 random(3);
     std::vector<double> waits;
+    waits.reserve(static_cast<std::size_t>(GetParam().distinctWaits));
     for (int i = 0; i < GetParam().distinctWaits; ++i) waits.push_back(0.25 * (1 + static_cast<int>(random() % 8)));
     auto wait = [&] {
         return waits.empty() ? 0.01 * static_cast<double>(random() % 300) : waits[random() % waits.size()];
