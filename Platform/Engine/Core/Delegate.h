@@ -23,7 +23,7 @@ public:
     template <class F>
     requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
              std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-        Delegate(F&& callable) {  // implicit, like a function reference
+        Delegate(F&& callable) {  // NOLINT(bugprone-forwarding-reference-overload): Delegate itself is excluded above
         using Stored = std::decay_t<F>;
         if constexpr (std::is_pointer_v<Stored> && std::is_function_v<std::remove_pointer_t<Stored>>) {
             if (callable == nullptr) return;
