@@ -5,8 +5,8 @@ find_package(Boost REQUIRED CONFIG)
 
 zelvo_benchmark(zelvo_frame_bench
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/frame/AllocationCounter.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/frame/EventRaiseBench.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/frame/RoutineSchedulerBench.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/frame/FrameMomentsBench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Support/AllocationCounter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Platform/Engine/Core/EventRaiseBench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Platform/Engine/Frame/RoutineSchedulerBench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Platform/Engine/Frame/FrameMomentsBench.cpp
   LIBS Zelvo::Tools PkgConfig::SIGCPP Boost::headers)

@@ -11,7 +11,7 @@
 #include "Platform/Engine/Objects/SceneObject.h"
 #include "Platform/Engine/Reflection/SerializedField.h"
 #include "Tools/Pool/SceneObjectPool.h"
-#include "bench/Baseline.h"
+#include "bench/Support/Baseline.h"
 
 namespace {
 

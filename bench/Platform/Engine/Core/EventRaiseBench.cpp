@@ -11,8 +11,8 @@
 #include <boost/signals2/signal.hpp>
 
 #include "Platform/Engine/Core/Event.h"
-#include "bench/Baseline.h"
-#include "bench/frame/AllocationCounter.h"
+#include "bench/Support/AllocationCounter.h"
+#include "bench/Support/Baseline.h"
 
 namespace {
 

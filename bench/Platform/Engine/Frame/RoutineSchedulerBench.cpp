@@ -8,7 +8,7 @@
 #include "Platform/Engine/Frame/Clock.h"
 #include "Platform/Engine/Frame/Runtime.h"
 #include "Tools/Routines/Routines.h"
-#include "bench/frame/AllocationCounter.h"
+#include "bench/Support/AllocationCounter.h"
 
 namespace {
 

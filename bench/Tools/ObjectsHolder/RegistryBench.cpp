@@ -11,7 +11,7 @@
 #include "Platform/Engine/Reflection/SerializedField.h"
 #include "Tools/ObjectsHolder/ObjectId.h"
 #include "Tools/ObjectsHolder/ObjectsHolder.h"
-#include "bench/Baseline.h"
+#include "bench/Support/Baseline.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "bench/Baseline.h"
+#include "bench/Support/Baseline.h"
 
 #include <cstdio>
 #include <map>

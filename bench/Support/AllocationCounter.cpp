@@ -1,4 +1,4 @@
-#include "bench/frame/AllocationCounter.h"
+#include "bench/Support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -18,7 +18,7 @@
 #include "Platform/Engine/Physics/Physics.h"
 #include "Platform/Engine/Rendering/Light.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
-#include "bench/Baseline.h"
+#include "bench/Support/Baseline.h"
 
 namespace {
 

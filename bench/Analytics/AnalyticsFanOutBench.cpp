@@ -19,8 +19,8 @@
 #include "Platform/Engine/App/Application.h"
 #include "Platform/Engine/Core/EngineLog.h"
 #include "Platform/Firebase/FirebaseAnalytics.h"
-#include "bench/Baseline.h"
-#include "bench/frame/AllocationCounter.h"
+#include "bench/Support/AllocationCounter.h"
+#include "bench/Support/Baseline.h"
 
 namespace {
 
