@@ -23,7 +23,7 @@ public:
             instance_ = Engine::Resources::Load<T>(T::StaticClass().simpleName);
             if (Engine::IsNull(instance_)) {
                 // The system's line stays exactly as it is; where it looked follows on a line of its own.
-                const auto file = Engine::Resources::Folder() / (T::StaticClass().simpleName + ".json");
+                const auto file = Engine::Resources::FileOf(T::StaticClass().simpleName);
                 Log::Log::Error(T::StaticClass(), "A required asset is missing in the Resources folder");
                 Log::Log::Info(T::StaticClass(), "Looked for " + file.string());
             }

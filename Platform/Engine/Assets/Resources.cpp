@@ -155,12 +155,16 @@ void Resources::SetFolder(std::filesystem::path folder) {
 
 std::filesystem::path Resources::Folder() { return TheStore().folder; }
 
+std::filesystem::path Resources::FileOf(std::string_view path) {
+    return TheStore().folder / (std::string(path) + ".json");
+}
+
 std::shared_ptr<DataAsset> Resources::Load(std::string_view path, const ClassInfo& assetClass) {
     Store& store = TheStore();
     const auto key = std::make_pair(std::string(path), &assetClass);
     if (auto it = store.loaded.find(key); it != store.loaded.end() && !IsNull(it->second)) return it->second;
 
-    const std::filesystem::path file = store.folder / (std::string(path) + ".json");
+    const std::filesystem::path file = FileOf(path);
     auto read = ReadFile(file);
     if (!read.text) {
         if (!read.problem.empty()) EngineLog::LogError("Resources: " + file.string() + " " + read.problem);

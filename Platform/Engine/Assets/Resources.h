@@ -14,6 +14,8 @@ class Resources {
 public:
     static void SetFolder(std::filesystem::path folder);
     static std::filesystem::path Folder();
+    // The file that holds the asset at `path`: `<folder>/<path>.json`.
+    static std::filesystem::path FileOf(std::string_view path);
 
     // Reads `<folder>/<path>.json` into a new asset of the class and keeps it for later loads.
     // A missing file gives null without a word; a folder, an unreadable file or a text that is no

@@ -66,9 +66,8 @@ void ObjectsHolder_PlainMapInsert(benchmark::State& state) {
 }
 BENCHMARK(ObjectsHolder_PlainMapInsert)->Repetitions(kRepetitions);
 
-void ObjectsHolder_RegisterObject(benchmark::State& state) {
-    const auto& scene = RegistryScene::Get();
-    Bench::Timer timer(state, "ObjectsHolder_RegisterObject");
+// Registers every id of the scene per iteration; the unregistering in between is not timed.
+void MeasureRegistration(benchmark::State& state, const RegistryScene& scene, Bench::Timer& timer) {
     for (auto _ : state) {
         for (const auto& component : scene.components) ObjectsHolder::RegisterObject(component);
         timer.Pause();
@@ -77,6 +76,12 @@ void ObjectsHolder_RegisterObject(benchmark::State& state) {
     }
     timer.Stop();
     Bench::CompareWithBaseline(state, timer, "ObjectsHolder_PlainMapInsert");
+}
+
+void ObjectsHolder_RegisterObject(benchmark::State& state) {
+    const auto& scene = RegistryScene::Get();
+    Bench::Timer timer(state, "ObjectsHolder_RegisterObject");
+    MeasureRegistration(state, scene, timer);
     state.SetItemsProcessed(state.iterations() * kIds);
 }
 BENCHMARK(ObjectsHolder_RegisterObject)->Repetitions(kRepetitions);
@@ -88,14 +93,7 @@ void ObjectsHolder_RegisterObjectWithSubscriber(benchmark::State& state) {
     const auto callback = Engine::Bind<&Subscriber::OnObject>(&subscriber);
     for (const auto& id : scene.ids) ObjectsHolder::SubscribeForObject(id, callback);
     Bench::Timer timer(state, "ObjectsHolder_RegisterObjectWithSubscriber");
-    for (auto _ : state) {
-        for (const auto& component : scene.components) ObjectsHolder::RegisterObject(component);
-        timer.Pause();
-        for (const auto& component : scene.components) ObjectsHolder::UnregisterObject(component);
-        timer.Resume();
-    }
-    timer.Stop();
-    Bench::CompareWithBaseline(state, timer, "ObjectsHolder_PlainMapInsert");
+    MeasureRegistration(state, scene, timer);
     for (const auto& id : scene.ids) ObjectsHolder::UnsubscribeForObject(id, callback);
     benchmark::DoNotOptimize(subscriber.calls);
     state.SetItemsProcessed(state.iterations() * kIds);
